@@ -1,0 +1,31 @@
+// The headless backend: a virtual millisecond clock, scripted input and a tone log.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backends/headless/script.h"
+
+struct ToneRecord {
+  uint64_t startMs;
+  uint16_t hz;
+  uint64_t endMs;
+};
+
+struct HeadlessSettings {
+  bool displayAvailable = true;
+  std::string tonesFile;  // empty: no tone log written
+};
+
+extern HeadlessSettings Headless;
+
+// Starts a session: the clock at 0, these events (ending with End) still to come.
+void HeadlessStart(std::vector<ScriptEvent> events);
+uint64_t HeadlessClock();
+const std::vector<ToneRecord>& HeadlessTones();
+// Called when the script is used up and the program asks for input again; the default
+// ends the process with exit code 0 (nothing is saved). Tests may replace it.
+using ScriptEndProc = void (*)();
+extern ScriptEndProc OnScriptEnd;
+// Writes the tone log (if a file was named) with the tone still sounding closed now.
+void HeadlessWriteTones();

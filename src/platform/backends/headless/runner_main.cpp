@@ -1,0 +1,70 @@
+// zarvok-script: runs the whole program headless from a script on a virtual clock.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/zarvok_main.h"
+#include "platform/backend.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/dos.h"
+#include "platform/random.h"
+
+namespace {
+int Usage(const char* message) {
+  std::fprintf(stderr,
+               "zarvok-script: %s\n"
+               "usage: zarvok-script [--seed N] [--tones FILE] [--no-display] [--no-mouse-driver]\n"
+               "                     SCRIPT [program parameters...]\n",
+               message);
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool mouseDriver = true;
+  int i = 1;
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    const std::string option = argv[i];
+    if (option == "--seed" || option == "--tones") {
+      if (i + 1 >= argc) return Usage((option + " needs a value").c_str());
+      const std::string value = argv[++i];
+      if (option == "--tones") {
+        Headless.tonesFile = value;
+        continue;
+      }
+      char* end = nullptr;
+      const unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || seed > 0xFFFFFFFFull)
+        return Usage("--seed needs a number from 0 to 4294967295");
+      RandSeed = static_cast<uint32_t>(seed);
+      FixedSeed = true;
+    } else if (option == "--no-display") {
+      Headless.displayAvailable = false;
+    } else if (option == "--no-mouse-driver") {
+      mouseDriver = false;
+    } else {
+      return Usage(("unknown option " + option).c_str());
+    }
+  }
+  if (i >= argc) return Usage("no script given");
+  const char* scriptPath = argv[i++];
+  std::ifstream in(scriptPath, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "zarvok-script: cannot read %s\n", scriptPath);
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ScriptParseResult script = ParseScript(text.str());
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "%s:%d: %s\n", scriptPath, script.errorLine, script.error.c_str());
+    return 2;
+  }
+  SetProgramParameters(argc - i, argv + i, "Zarvok.exe");
+  PlatformStartup(mouseDriver);
+  HeadlessStart(std::move(script.events));
+  ZarvokMain();
+}

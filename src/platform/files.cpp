@@ -1,0 +1,76 @@
+// Record files: reading with run-time error 100, replacing a file whole with error 101.
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/dos.h"
+
+bool ResetFile(RecordFile& file, const char* name) {
+  CloseFile(file);
+  file.handle = std::fopen(name, "rb");
+  if (!file.handle) return false;
+  file.name = name;
+  file.writing = false;
+  return true;
+}
+
+void ReadBytes(RecordFile& file, void* buffer, std::size_t size) {
+  if (!file.handle || std::fread(buffer, 1, size, file.handle) != size) {
+    CloseFile(file);
+    RunError(100);
+  }
+}
+
+bool RewriteFile(RecordFile& file, const char* name) {
+  CloseFile(file);
+  // An existing file that may not be written is left alone: nothing is saved.
+  if (::access(name, F_OK) == 0 && ::access(name, W_OK) != 0) return false;
+  // The new contents go to a file beside the old one, which they replace only when whole.
+  std::string temp = std::string(name) + ".new";
+  file.handle = std::fopen(temp.c_str(), "wb");
+  if (!file.handle) return false;
+  file.name = name;
+  file.tempName = temp;
+  file.writing = true;
+  return true;
+}
+
+static void AbandonWrite(RecordFile& file) {
+  if (file.handle) std::fclose(file.handle);
+  file.handle = nullptr;
+  std::remove(file.tempName.c_str());
+  file.tempName.clear();
+  file.writing = false;
+  RunError(101);
+}
+
+void WriteBytes(RecordFile& file, const void* buffer, std::size_t size) {
+  if (!file.handle || std::fwrite(buffer, 1, size, file.handle) != size ||
+      std::fflush(file.handle) != 0)
+    AbandonWrite(file);
+}
+
+void CloseFile(RecordFile& file) {
+  if (!file.handle) return;
+  if (!file.writing) {
+    std::fclose(file.handle);
+    file.handle = nullptr;
+    return;
+  }
+  const bool flushed = std::fflush(file.handle) == 0 && ::fsync(::fileno(file.handle)) == 0;
+  if (std::fclose(file.handle) != 0 || !flushed) {
+    file.handle = nullptr;
+    AbandonWrite(file);
+  }
+  file.handle = nullptr;
+  file.writing = false;
+  if (std::rename(file.tempName.c_str(), file.name.c_str()) != 0) {
+    std::remove(file.tempName.c_str());
+    file.tempName.clear();
+    RunError(101);
+  }
+  file.tempName.clear();
+}

@@ -1,0 +1,25 @@
+// Files of fixed-size records in the current directory, with the run-time I/O behaviour.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+struct RecordFile {
+  std::FILE* handle = nullptr;
+  std::string name;     // the file's own name
+  std::string tempName; // while rewriting: the new file that replaces the old one on close
+  bool writing = false;
+};
+
+// Opens an existing file for reading; false when it cannot be opened (the caller skips it).
+bool ResetFile(RecordFile& file, const char* name);
+// Reads exactly size bytes; a read past the end ends the program with run-time error 100.
+void ReadBytes(RecordFile& file, void* buffer, std::size_t size);
+// Starts a new version of the file; false when it cannot be created or the old one may not
+// be written (then nothing is saved). The old file stays untouched until CloseFile.
+bool RewriteFile(RecordFile& file, const char* name);
+// Writes exactly size bytes; a failed write ends the program with run-time error 101 and
+// leaves the old file as it was.
+void WriteBytes(RecordFile& file, const void* buffer, std::size_t size);
+// Closes the file; a rewritten file takes the old one's place only now, whole.
+void CloseFile(RecordFile& file);
