@@ -1,0 +1,16 @@
+// Dice and turns: the die-button handlers, the roll, the car windows and the end of a turn.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct WindowRecord;
+struct ClickArea;
+
+uint16_t StartButtonHandler(WindowRecord* window, ClickArea* area);
+uint16_t DiceButtonHandler(WindowRecord* window, ClickArea* area);
+uint16_t CarClickHandler(WindowRecord* window, ClickArea* area);
+void RollDie();
+void ShowCurrentPlayer(const std::string& name);
+void OfferMovableCars();
+uint8_t CarOfWindow(WindowRecord* window);
+void EndTurn();
