@@ -1,13 +1,17 @@
 // The program's entry: every module's start-up in its fixed order, then the main sequence.
+#include "app/main_screen.h"
 #include "app/zarvok_main.h"
 #include "game/game_state.h"
-#include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/overlay.h"
 #include "platform/random.h"
 #include "ui/bitmap_text.h"
+#include "ui/click_areas.h"
 #include "ui/direct_draw.h"
 #include "ui/fatal_exit.h"
+#include "ui/input.h"
+#include "ui/windows.h"
+#include "widgets/widgets.h"
 
 namespace {
 void InitWidgets() {
@@ -21,7 +25,9 @@ void InitModules() {
   OvrInit("Zarvok.exe");
   OvrInitEMS();
   InitFatalExit();
+  InitInput();
   InitFonts();
+  InitWindows();
   InitWidgets();
 }
 
@@ -31,8 +37,11 @@ void EnterGraphics() {
   InitGraph(driver, mode, "");
   if (GraphResult() != grOk) FatalExit("Init EGA/VGA");
   SetDrawPage(0);
-  SetFillStyle(SolidFill, 0);
-  Bar(0, 0, 639, 479);
+  // The desktop: plain black with a black border line.
+  SetDesktopBorder(0);
+  SetDesktopColour(0);
+  SetDesktopFill(SolidFill);
+  ClearDesktop();
   SetShowPage(0);
 }
 }  // namespace
@@ -43,5 +52,10 @@ void ZarvokMain() {
   Randomize();
   CurrentPlayer = 0;
   Winner = 0;
-  for (;;) KeyPressed();  // the screens of the game come here
+  DrawMainScreen();
+  DrawPlayerPanels();
+  Winner = 0;
+  SetMousePos(82, 334);  // the lower right corner of the die button
+  ShowMouse();
+  RunEventLoop();
 }

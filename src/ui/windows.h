@@ -27,6 +27,12 @@ void PopWindow();  // "Pop Image Error. No image on stack" when there is none
 void SetWindowMovable(WindowRecord* window, uint8_t movable);
 WindowRecord* WindowAt(uint16_t x, uint16_t y);  // strictly inside the frame; nil if none
 
+// Buffers for the saved pictures of windows and cover pieces: the true size of a picture of
+// the rectangle, also above 65,535 bytes.
+uint32_t PictureBytes(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+uint8_t* NewPicture(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+void FreePicture(uint8_t* picture);
+
 void SetDesktopColour(uint16_t colour);
 void SetDesktopBorder(uint16_t colour);
 void SetDesktopFill(uint16_t style);

@@ -309,7 +309,8 @@ TEST(RecordFiles, FailedWriteIsRunTimeError101AndKeepsTheOldFile) {
   EXPECT_EXIT(
       {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{512, 512};
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max = 512;
         setrlimit(RLIMIT_FSIZE, &limit);
         RecordFile f;
         if (!RewriteFile(f, path.c_str())) std::exit(9);

@@ -1,0 +1,88 @@
+// Bitmap text: the current font, measuring, placing and drawing glyphs, embossed titles.
+#include "ui/bitmap_text.h"
+
+#include "platform/graph.h"
+#include "ui/direct_draw.h"
+
+BitmapFont CurrentFont = Font14A;
+
+namespace {
+BitmapFont EmbossFont = nullptr;
+uint16_t EmbossShadow = 0;
+
+bool HasGlyph(unsigned char c) { return c >= FirstFontChar && c <= LastFontChar; }
+
+int Advance(unsigned char c) { return HasGlyph(c) ? FontAdvance(CurrentFont, c) : 0; }
+
+uint16_t Highlight(uint16_t colour) {
+  return static_cast<uint16_t>(colour <= 7 ? colour + 8 : colour - 8);
+}
+}  // namespace
+
+void InitFonts() { CurrentFont = Font14A; }
+
+int TextWidth(const std::string& text) {
+  int width = 0;
+  for (const char c : text) width += Advance(static_cast<unsigned char>(c));
+  return width;
+}
+
+void DrawText(int x, int y, const std::string& text) {
+  const uint16_t colour = static_cast<uint16_t>(GetColor());
+  TextSettingsType settings;
+  GetTextSettings(settings);
+  if (settings.horiz == CenterText)
+    x -= TextWidth(text) / 2;
+  else if (settings.horiz == RightText)
+    x -= TextWidth(text);
+  std::size_t first = 0;
+  while (x < 0 && first < text.size()) x += Advance(static_cast<unsigned char>(text[first++]));
+  if (x < 0) return;
+  const int t = FontHeight(CurrentFont) - 3;
+  if (settings.vert == BottomText)
+    y -= t;
+  else if (settings.vert == CenterText)
+    y -= (t + 1) / 2;
+  if (y < 0) return;
+  for (std::size_t i = first; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (HasGlyph(c)) DrawChar(c, static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+    x += Advance(c);
+  }
+}
+
+void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
+  if (!HasGlyph(c)) return;
+  const int h = FontHeight(CurrentFont);
+  const uint8_t* rows = FontGlyphRows(CurrentFont, c);
+  const unsigned shift = x & 7;
+  for (int r = 0; r < h; ++r) {
+    const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
+    WriteVideoBits(offset, static_cast<uint8_t>(rows[r] >> shift), colour);
+    if (shift != 0)
+      WriteVideoBits(static_cast<uint16_t>(offset + 1),
+                     static_cast<uint8_t>(rows[r] << (8 - shift)), colour);
+  }
+}
+
+void EmbossText(int x, int y, uint16_t colour, const std::string& text) {
+  const int savedColour = GetColor();
+  const BitmapFont savedFont = CurrentFont;
+  CurrentFont = EmbossFont;
+  const auto draw = [&](int dx, int dy, uint16_t c) {
+    SetColor(c);
+    if (EmbossFont == nullptr)
+      OutTextXY(x + dx, y + dy, text);
+    else
+      DrawText(x + dx, y + dy, text);
+  };
+  draw(1, 1, EmbossShadow);
+  draw(-1, -1, Highlight(colour));
+  draw(0, 0, colour);
+  CurrentFont = savedFont;
+  SetColor(savedColour);
+}
+
+void SetEmbossFont(BitmapFont font) { EmbossFont = font; }
+void SetEmbossShadow(uint16_t colour) { EmbossShadow = colour; }
+void ResetEmbossHighlight() {}

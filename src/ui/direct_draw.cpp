@@ -1,0 +1,140 @@
+// Direct drawing into the planar video memory: pixels, lines, run-length pictures, pages.
+#include "ui/direct_draw.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/graph.h"
+#include "platform/video.h"
+
+uint16_t WriteFunction = WriteReplace;
+uint16_t DrawPageBase = 0;
+
+void WriteVideoBits(uint16_t offset, uint8_t mask, uint16_t colour) {
+  if (mask == 0) return;
+  for (int plane = 0; plane < 4; ++plane) {
+    uint8_t& byte = VideoByte(plane, offset);
+    const bool set = (colour >> plane) & 1;
+    switch (WriteFunction) {
+      case WriteAnd:
+        if (!set) byte = static_cast<uint8_t>(byte & ~mask);
+        break;
+      case WriteOr:
+        if (set) byte = static_cast<uint8_t>(byte | mask);
+        break;
+      case WriteXor:
+        if (set) byte = static_cast<uint8_t>(byte ^ mask);
+        break;
+      default:
+        byte = static_cast<uint8_t>((byte & ~mask) | (set ? mask : 0));
+        break;
+    }
+  }
+}
+
+void PutPixelFast(uint16_t x, uint16_t y, uint16_t colour) {
+  WriteVideoBits(PixelOffset(x, y), static_cast<uint8_t>(0x80 >> (x & 7)), colour);
+}
+
+namespace {
+
+void VerticalRun(uint16_t x, int top, int bottom, uint16_t colour) {
+  const uint8_t mask = static_cast<uint8_t>(0x80 >> (x & 7));
+  uint16_t offset = PixelOffset(x, static_cast<uint16_t>(top));
+  for (int y = top; y <= bottom; ++y) {
+    WriteVideoBits(offset, mask, colour);
+    offset = static_cast<uint16_t>(offset + 80);
+  }
+}
+
+// x1 <= x2: whole bytes in the middle, masks for the partial first and last bytes.
+void HorizontalRun(int x1, int x2, uint16_t y, uint16_t colour) {
+  const int first = x1 >> 3;
+  const int last = x2 >> 3;
+  const uint8_t firstMask = static_cast<uint8_t>(0xFF >> (x1 & 7));
+  const uint8_t lastMask = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
+  const uint16_t rowStart = static_cast<uint16_t>(DrawPageBase + y * 80u);
+  if (first == last) {
+    WriteVideoBits(static_cast<uint16_t>(rowStart + first), firstMask & lastMask, colour);
+    return;
+  }
+  WriteVideoBits(static_cast<uint16_t>(rowStart + first), firstMask, colour);
+  for (int b = first + 1; b < last; ++b)
+    WriteVideoBits(static_cast<uint16_t>(rowStart + b), 0xFF, colour);
+  WriteVideoBits(static_cast<uint16_t>(rowStart + last), lastMask, colour);
+}
+
+}  // namespace
+
+void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colour) {
+  if (x1 == x2) {
+    VerticalRun(x1, std::min(y1, y2), std::max(y1, y2), colour);
+    return;
+  }
+  if (x2 < x1) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  if (y1 == y2) {
+    HorizontalRun(x1, x2, y1, colour);
+    return;
+  }
+  const int dx = x2 - x1;
+  const int dy = y2 > y1 ? y2 - y1 : y1 - y2;
+  const int stepY = y2 > y1 ? 1 : -1;
+  const bool alongX = dx >= dy;
+  const int major = alongX ? dx : dy;
+  const int minor = alongX ? dy : dx;
+  int d = 2 * minor - major;
+  int x = x1, y = y1;
+  PutPixelFast(static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+  for (int i = 0; i < major; ++i) {
+    if (d >= 0) {
+      if (alongX)
+        y += stepY;
+      else
+        ++x;
+      d += 2 * minor - 2 * major;
+    } else {
+      d += 2 * minor;
+    }
+    if (alongX)
+      ++x;
+    else
+      y += stepY;
+    PutPixelFast(static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+  }
+}
+
+void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+  const unsigned length = icon[0] | (icon[1] << 8);
+  const uint8_t* p = icon + 2;
+  const uint8_t* end = p + length;
+  uint16_t current = colour;
+  // A record cut short by the length ends the picture.
+  while (end - p >= 2) {
+    const uint8_t a = *p++;
+    const uint8_t b = *p++;
+    if (b & 0x80) {
+      if (p == end) break;
+      const uint8_t c = *p++;
+      current = c == 0 ? colour : c;
+    }
+    const uint16_t px = static_cast<uint16_t>(x - 1 + (a & 0x7F));
+    const uint16_t py = static_cast<uint16_t>(y - 1 + (b & 0x7F));
+    if (a & 0x80) {
+      if (p == end) break;
+      const uint8_t e = *p++;
+      FastLine(px, py, static_cast<uint16_t>(x - 1 + e), py, current);
+    } else {
+      PutPixelFast(px, py, current);
+    }
+  }
+}
+
+void SetDrawPage(uint16_t page) {
+  SetActivePage(page);
+  DrawPageBase = page == 0 ? 0 : 0x8000;
+}
+
+void SetShowPage(uint16_t page) { SetVisualPage(page); }

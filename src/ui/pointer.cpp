@@ -1,0 +1,71 @@
+// The software pointer: its 16 x 16 picture painted straight into the video planes over a
+// saved band of 16 rows x 3 bytes x 4 planes.
+#include <cstdint>
+
+#include "platform/video.h"
+#include "ui/input.h"
+
+namespace {
+constexpr int PointerRows = 16;
+constexpr int BandBytes = 3;  // 16 pixels shifted by up to 7 span three bytes
+
+uint8_t PointerSave[4][PointerRows][BandBytes];
+uint16_t PointerSaveAt = 0;  // the video offset of the band's first byte
+
+// Offsets are 16-bit words: a band that starts near the right edge simply continues in
+// the bytes that follow, which are the left end of the next pixel rows.
+uint16_t BandOffset(uint16_t start, int row, int column) {
+  return static_cast<uint16_t>(start + row * BytesPerRow + column);
+}
+}  // namespace
+
+void DrawPointerImage(uint16_t x, uint16_t y) {
+  // Drawing over a picture already on the screen would save the picture itself.
+  if (PointerDrawn) ErasePointerImage();
+  // Page 0 is the page the program shows, so its offset is 0.
+  const uint16_t start = static_cast<uint16_t>(y * BytesPerRow + x / 8);
+  PointerSaveAt = start;
+  for (int plane = 0; plane < 4; ++plane)
+    for (int row = 0; row < PointerRows; ++row)
+      for (int column = 0; column < BandBytes; ++column)
+        PointerSave[plane][row][column] = VideoByte(plane, BandOffset(start, row, column));
+  PointerDrawn = 1;
+
+  const int shift = x % 8;
+  for (int row = 0; row < PointerRows; ++row) {
+    // 24-bit rows, bit 23 the band's leftmost pixel.
+    const uint32_t black =
+        static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
+    const uint32_t white = static_cast<uint32_t>(PointerShape[PointerRows + row]) << 8 >> shift;
+    for (int column = 0; column < BandBytes; ++column) {
+      const int bitsFrom = 16 - 8 * column;
+      const uint8_t blackBits = static_cast<uint8_t>(black >> bitsFrom);
+      const uint8_t whiteBits = static_cast<uint8_t>(white >> bitsFrom);
+      if (!blackBits && !whiteBits) continue;
+      const uint16_t offset = BandOffset(start, row, column);
+      for (int plane = 0; plane < 4; ++plane) {
+        uint8_t& byte = VideoByte(plane, offset);
+        byte = static_cast<uint8_t>(byte & ~blackBits);
+        if ((PointerColour >> plane) & 1)
+          byte = static_cast<uint8_t>(byte | whiteBits);
+        else
+          byte = static_cast<uint8_t>(byte & ~whiteBits);
+      }
+    }
+  }
+}
+
+void ErasePointerImage() {
+  if (!PointerDrawn) return;
+  PointerDrawn = 0;
+  for (int plane = 0; plane < 4; ++plane)
+    for (int row = 0; row < PointerRows; ++row)
+      for (int column = 0; column < BandBytes; ++column)
+        VideoByte(plane, BandOffset(PointerSaveAt, row, column)) = PointerSave[plane][row][column];
+}
+
+void MovePointerImage(uint16_t x, uint16_t y) {
+  if (!PointerDrawn) return;
+  ErasePointerImage();
+  DrawPointerImage(x, y);
+}
