@@ -1,0 +1,126 @@
+// The game's global state, its initial values and the resets of a new game and of the options screen.
+#include "game/game_state.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+// The record is its own byte image only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr PlayerRecord MakeDefault(std::string_view name, int16_t nameBoxX, int16_t nameBoxY,
+                                   int16_t typeIconX, int16_t typeIconY, int16_t colour, PlayerType type) {
+    PlayerRecord record{};
+    record.Name[0] = static_cast<uint8_t>(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) record.Name[1 + i] = static_cast<uint8_t>(name[i]);
+    record.NameBoxX = nameBoxX;
+    record.NameBoxY = nameBoxY;
+    record.TypeIconX = typeIconX;
+    record.TypeIconY = typeIconY;
+    record.Colour = colour;
+    record.Type = type;
+    return record;
+}
+
+// Entry [0] is never used: an all-zero record.
+constexpr PlayerRecord DefaultRecords[1 + SeatCount] = {
+    PlayerRecord{},
+    MakeDefault("PCUSER", 496, 437, 585, 352, 12, PlayerType::Human),
+    MakeDefault("Tansy", 155, 437, 119, 352, 14, PlayerType::Computer),
+    MakeDefault("Poppy", 155, 23, 119, 92, 9, PlayerType::Computer),
+    MakeDefault("Maplet", 496, 23, 585, 92, 2, PlayerType::Computer),
+};
+
+}  // namespace
+
+// Initial values, in place from program load (constant initialisation, before any start-up code).
+uint8_t SoundOn = 1;
+uint16_t DelayFactor = 15;
+uint8_t DragRaceOption = 1;
+uint8_t CurrentPlayer = 0;
+uint8_t Winner = 0;
+constinit PlayerRecord Players[1 + SeatCount] = {DefaultRecords[0], DefaultRecords[1], DefaultRecords[2],
+                                                 DefaultRecords[3], DefaultRecords[4]};
+int16_t CarPositions[1 + CarsPerSeat][1 + MoveKindSlot] = {};
+uint8_t Die = 0;
+uint8_t SelectedCar = 0;
+uint8_t ChosenOption = 0;
+uint8_t RaceWinner = 0;
+uint8_t FreeRidePlayer = 0;
+uint8_t FreeRideCar = 0;
+WindowRecord* CarWindows[1 + CarsPerSeat] = {};
+int16_t MiddleExits[1 + 4] = {};
+int16_t CornerOptions[1 + 2] = {};
+
+void RecordToBytes(const PlayerRecord& record, uint8_t bytes[PlayerRecordSize]) {
+    std::memcpy(bytes, &record, PlayerRecordSize);
+}
+
+void RecordFromBytes(PlayerRecord& record, const uint8_t bytes[PlayerRecordSize]) {
+    std::memcpy(&record, bytes, PlayerRecordSize);
+}
+
+std::string PlayerName(const PlayerRecord& record) {
+    const int length = std::min<int>(record.Name[0], NameCapacity);
+    return std::string(reinterpret_cast<const char*>(record.Name + 1), static_cast<std::size_t>(length));
+}
+
+void SetPlayerName(PlayerRecord& record, std::string_view name) {
+    const std::size_t length = std::min<std::size_t>(name.size(), NameCapacity);
+    record.Name[0] = static_cast<uint8_t>(length);
+    if (length > 0) std::memcpy(record.Name + 1, name.data(), length);
+}
+
+PlayerRecord DefaultPlayerRecord(int seat) {
+    if (seat < 1 || seat > SeatCount) seat = 0;
+    return DefaultRecords[seat];
+}
+
+void ResetGameState() {
+    SoundOn = 1;
+    DelayFactor = 15;
+    DragRaceOption = 1;
+    CurrentPlayer = 0;
+    Winner = 0;
+    for (int seat = 0; seat <= SeatCount; ++seat) Players[seat] = DefaultRecords[seat];
+    std::memset(CarPositions, 0, sizeof CarPositions);
+    Die = 0;
+    SelectedCar = 0;
+    ChosenOption = 0;
+    RaceWinner = 0;
+    FreeRidePlayer = 0;
+    FreeRideCar = 0;
+    std::fill(std::begin(CarWindows), std::end(CarWindows), nullptr);
+    std::memset(MiddleExits, 0, sizeof MiddleExits);
+    std::memset(CornerOptions, 0, sizeof CornerOptions);
+}
+
+void PrepareNewGame() {
+    CurrentPlayer = 0;
+    Winner = 0;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        PlayerRecord& player = Players[seat];
+        if (player.Type != PlayerType::Empty) player.InRace = 1;
+        for (int car = 1; car <= CarsPerSeat; ++car) {
+            CarPositions[car][seat] = static_cast<int16_t>(car);
+            player.RaceWins[car - 1] = 0;
+        }
+    }
+}
+
+void ResetAfterOptions() {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        PlayerRecord& player = Players[seat];
+        for (int car = 1; car <= CarsPerSeat; ++car) player.RaceWins[car - 1] = 0;
+        int16_t sum = 0;
+        for (int n = 1; n <= DiceHistoryLength; ++n) {
+            player.LastDice[n - 1] = static_cast<int16_t>(n);
+            sum = static_cast<int16_t>(sum + n);
+        }
+        player.DiceSum = sum;
+    }
+    Winner = 0;
+    CurrentPlayer = 0;
+}
