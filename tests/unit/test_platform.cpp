@@ -51,7 +51,7 @@ TEST(VideoMemory, OffsetsWrapAtSixteenBits) {
   VideoSetPixel(0, 820, 15);
   const uint16_t wrapped = static_cast<uint16_t>(820 * 80);
   EXPECT_EQ(VideoPlanes[0][wrapped], 0x80);
-  EXPECT_EQ(VideoPixel(0, wrapped / 80), 15);
+  EXPECT_EQ(VideoPixel((wrapped % 80) * 8, wrapped / 80), 15);
   VideoByte(2, static_cast<uint16_t>(0xFFFF + 2)) = 0x11;
   EXPECT_EQ(VideoPlanes[2][1], 0x11);
 }
