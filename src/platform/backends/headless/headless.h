@@ -27,5 +27,8 @@ const std::vector<ToneRecord>& HeadlessTones();
 // ends the process with exit code 0 (nothing is saved). Tests may replace it.
 using ScriptEndProc = void (*)();
 extern ScriptEndProc OnScriptEnd;
+// Adds events after those still to come (a test's input robot may call it from OnScriptEnd:
+// the program then goes on with them at its next poll).
+void HeadlessAppendEvents(const std::vector<ScriptEvent>& events);
 // Writes the tone log (if a file was named) with the tone still sounding closed now.
 void HeadlessWriteTones();

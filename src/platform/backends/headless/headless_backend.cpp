@@ -48,6 +48,10 @@ void HeadlessStart(std::vector<ScriptEvent> events) {
 }
 
 uint64_t HeadlessClock() { return Clock; }
+
+void HeadlessAppendEvents(const std::vector<ScriptEvent>& events) {
+  Events.insert(Events.end(), events.begin(), events.end());
+}
 const std::vector<ToneRecord>& HeadlessTones() { return Tones; }
 
 void HeadlessWriteTones() {
