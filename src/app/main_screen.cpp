@@ -2,12 +2,16 @@
 // and holes, and the button bar with the eight main buttons.
 #include "app/main_screen.h"
 
+#include "app/credits.h"
 #include "assets/fonts.h"
 #include "assets/icons.h"
+#include "dialogs/help.h"
+#include "dialogs/settings_dialogs.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "platform/graph.h"
 #include "platform/random.h"
+#include "records/high_scores.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
 #include "ui/direct_draw.h"
@@ -18,9 +22,9 @@ WindowRecord* MainWindow = nullptr;
 
 namespace {
 // The handlers of the main buttons 1..8; a button whose screen is not there yet does nothing.
-const ClickHandler MainButtonHandlers[9] = {nullptr,     NullHandler, NullHandler,
-                                            NullHandler, NullHandler, NullHandler,
-                                            NullHandler, NullHandler, NullHandler};
+const ClickHandler MainButtonHandlers[9] = {nullptr,     NullHandler,      MouseControlClick,
+                                            SoundToggleClick, CreditsQuitClick, HallOfFameClick,
+                                            ComputerDelayClick, HelpClick,        CreditsQuitClick};
 
 struct Line {
   int16_t x1, y1, x2, y2;

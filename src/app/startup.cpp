@@ -1,10 +1,15 @@
 // The program's entry: every module's start-up in its fixed order, then the main sequence.
+#include "app/credits.h"
 #include "app/main_screen.h"
 #include "app/zarvok_main.h"
 #include "game/game_state.h"
+#include "game/turns.h"
+#include "platform/backend.h"
 #include "platform/graph.h"
 #include "platform/overlay.h"
 #include "platform/random.h"
+#include "records/options_screen.h"
+#include "records/player_file.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
 #include "ui/direct_draw.h"
@@ -44,17 +49,76 @@ void EnterGraphics() {
   ClearDesktop();
   SetShowPage(0);
 }
+
+// The window closed or a termination signal. At the idle main screen it is a confirmed
+// quit: the players, the settings and the game are saved. Anywhere else (start-up, a move,
+// a race, a dialog) the state may be half-way through a change, so the program only ends,
+// through the exit procedures, with an empty message line and exit code 1.
+void CloseRequest() {
+  if (EventLoopIdle()) {
+    HideMouse();
+    SavePlayerFile();
+    FatalExit("Zarvok V2.0");
+  }
+  FatalExit("");
+}
+
+struct ChoiceButton {
+  int16_t x1, y1, x2, y2;  // on the screen
+  int16_t labelX, labelY;
+  const char* label;
+};
+constexpr ChoiceButton ChoiceButtons[2] = {
+    {172, 279, 352, 293, 262, 286, "RESET PLAYER STATUS AND GAME"},
+    {388, 279, 568, 293, 478, 286, "CONTINUE WITH THESE PLAYERS AND GAME"},
+};
+constexpr uint16_t ResetChoice = 1;
+
+// The credits window with the two start-up buttons; returns the number of the one clicked.
+uint16_t AskResetOrContinue() {
+  ShowCredits(false);
+  // ShowCredits leaves Font9A and centred text for the labels.
+  for (const ChoiceButton& b : ChoiceButtons) {
+    DrawPanel(b.x1, b.y1, b.x2, b.y2, 15, 0, 9, SolidFill, 1, true);
+    AddClickArea(TopWindow, static_cast<uint16_t>(b.x1 - TopWindow->X1),
+                 static_cast<uint16_t>(b.y1 - TopWindow->Y1), static_cast<uint16_t>(b.x2 - TopWindow->X1),
+                 static_cast<uint16_t>(b.y2 - TopWindow->Y1), 1, NullHandler, 0);
+    OutlinedText(b.labelX, b.labelY, b.label, 0, 14);
+  }
+  Beep(800, 1);
+  SetMousePos(563, 290);  // on CONTINUE
+  ShowMouse();
+  ClickArea* chosen = nullptr;
+  while (chosen == nullptr) chosen = PollClick(TopWindow);
+  Beep(600, 1);
+  HideMouse();
+  const uint16_t choice = chosen->Number;
+  PopWindow();
+  PopWindow();
+  PopWindow();
+  return choice;
+}
 }  // namespace
 
 void ZarvokMain() {
+  OnCloseRequest = CloseRequest;
   InitModules();
   EnterGraphics();
   Randomize();
   CurrentPlayer = 0;
   Winner = 0;
+  LoadPlayerFile();
   DrawMainScreen();
   DrawPlayerPanels();
+  if (AskResetOrContinue() == ResetChoice) {
+    OptionsScreen();
+    DrawPlayerPanels();
+  }
+  // The die starts a new game, or plays the saved one's next turn.
+  SetClickHandler(MainWindow, 1, CurrentPlayer == 0 ? StartButtonHandler : DiceButtonHandler);
+  ZoomClose(152, 182, 588, 298, 13, 412, 47, 431);
   Winner = 0;
+  if (CurrentPlayer != 0) ShowCurrentPlayer(PlayerName(Players[CurrentPlayer]));
   SetMousePos(82, 334);  // the lower right corner of the die button
   ShowMouse();
   RunEventLoop();

@@ -31,3 +31,5 @@ bool TrackPress(ClickArea* area, WindowRecord* window);
 ClickArea* PollClick(WindowRecord* window);
 void EventStep();
 [[noreturn]] void RunEventLoop();
+// True while RunEventLoop waits between clicks: it has started and no handler is running.
+bool EventLoopIdle();

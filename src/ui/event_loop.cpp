@@ -9,6 +9,15 @@ ClickHandler BreakHandler = NullHandler;
 
 namespace {
 constexpr uint16_t LeftOnly = 1, RightOnly = 2;
+bool LoopRunning = false;  // RunEventLoop has started
+int HandlerDepth = 0;      // handlers running now; modal loops run inside them
+
+uint16_t CallHandler(ClickHandler handler, WindowRecord* window, ClickArea* area) {
+  ++HandlerDepth;
+  const uint16_t result = handler(window, area);
+  --HandlerDepth;
+  return result;
+}
 
 bool HasHandler(const ClickArea* area) {
   return area->Handler != nullptr && area->Handler != NullHandler;
@@ -35,7 +44,7 @@ void BreakCheck() {
   if (!BreakPressed || BreakHandler == NullHandler || BreakHandler == nullptr) return;
   const ClickHandler handler = BreakHandler;
   BreakHandler = NullHandler;
-  handler(nullptr, nullptr);
+  CallHandler(handler, nullptr, nullptr);
 }
 }  // namespace
 
@@ -89,10 +98,13 @@ void EventStep() {
     return;
   }
   if (area && HasHandler(area) && (area->Hover == 1 || buttons == LeftOnly))
-    area->Handler(window, area);
+    CallHandler(area->Handler, window, area);
 }
 
+bool EventLoopIdle() { return LoopRunning && HandlerDepth == 0; }
+
 void RunEventLoop() {
+  LoopRunning = true;
   ShowMouse();
   for (;;) EventStep();
 }

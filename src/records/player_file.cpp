@@ -1,0 +1,126 @@
+// The player file "zarvok.usr": loading with the first-run rule, checking a foreign file, saving.
+#include "records/player_file.h"
+
+#include <cstring>
+
+#include "game/game_state.h"
+#include "platform/files.h"
+#include "records/welcome_window.h"
+#include "ui/input.h"
+
+namespace {
+constexpr const char* PlayerFileName = "zarvok.usr";
+
+// The boxes DrawPlayerPanels draws from a record's coordinates.
+constexpr int16_t NameBoxWidth = 89, NameBoxHeight = 20;
+constexpr int16_t TypeIconBoxSize = 36;
+constexpr int16_t ScreenRight = 639, ScreenBottom = 479;
+
+bool BoxOnScreen(int16_t x, int16_t y, int16_t width, int16_t height) {
+  return x >= 0 && y >= 0 && x + width <= ScreenRight && y + height <= ScreenBottom;
+}
+
+// A car is either waiting in the starting hole numbered like it or somewhere on its way.
+bool SavedPositionValid(int car, int16_t position) {
+  return position == car || (position >= FirstTrackPosition && position <= MiddlePosition);
+}
+
+// The program itself writes nothing else, but a foreign or damaged file may hold anything:
+// what cannot be drawn or played falls back to the seat's default, and a game that cannot
+// be continued is dropped. Every byte that is in range stays as it was.
+void CheckSeat(int seat) {
+  PlayerRecord& player = Players[seat];
+  const PlayerRecord defaults = DefaultPlayerRecord(seat);
+  if (player.Name[0] > NameCapacity) player.Name[0] = NameCapacity;
+  const int16_t type = static_cast<int16_t>(player.Type);
+  if (type < static_cast<int16_t>(PlayerType::Human) || type > static_cast<int16_t>(PlayerType::Empty))
+    player.Type = defaults.Type;
+  if (player.Colour < 0 || player.Colour > 15) player.Colour = defaults.Colour;
+  if (!BoxOnScreen(player.NameBoxX, player.NameBoxY, NameBoxWidth, NameBoxHeight)) {
+    player.NameBoxX = defaults.NameBoxX;
+    player.NameBoxY = defaults.NameBoxY;
+  }
+  if (!BoxOnScreen(player.TypeIconX, player.TypeIconY, TypeIconBoxSize, TypeIconBoxSize)) {
+    player.TypeIconX = defaults.TypeIconX;
+    player.TypeIconY = defaults.TypeIconY;
+  }
+  for (int n = 0; n < DiceHistoryLength; ++n)
+    if (player.LastDice[n] < 0 || player.LastDice[n] > 6) player.LastDice[n] = 0;
+}
+
+bool SavedGameValid() {
+  if (CurrentPlayer > SeatCount) return false;
+  if (Players[CurrentPlayer].Type == PlayerType::Empty) return false;
+  for (int car = 1; car <= CarsPerSeat; ++car)
+    for (int seat = 1; seat <= SeatCount; ++seat)
+      if (!SavedPositionValid(car, CarPositions[car][seat])) return false;
+  return true;
+}
+
+void CheckLoadedData() {
+  for (int seat = 1; seat <= SeatCount; ++seat) CheckSeat(seat);
+  if (SoundOn != 0) SoundOn = 1;
+  if (DragRaceOption != 0) DragRaceOption = 1;
+  if (CurrentPlayer != 0 && !SavedGameValid()) CurrentPlayer = 0;
+}
+
+void ReadPlayerFile() {
+  RecordFile file;
+  if (!ResetFile(file, PlayerFileName)) return;
+  uint8_t bytes[PlayerRecordSize];
+  for (int seat = 1; seat <= SeatCount; ++seat) {
+    // A file that ends early stops the program here, with the seats before it read.
+    ReadBytes(file, bytes, sizeof bytes);
+    RecordFromBytes(Players[seat], bytes);
+  }
+  CloseFile(file);
+
+  const uint8_t* settings = Players[1].SavedSettings;
+  SoundOn = settings[SavedSound];
+  DragRaceOption = settings[SavedDragRace];
+  DelayFactor = settings[SavedDelayFactor];
+  SetMouseSensitivity(settings[SavedMouseHorizontal], settings[SavedMouseVertical],
+                      settings[SavedMouseThreshold]);
+  CurrentPlayer = settings[SavedCurrentPlayer];
+  // Row i of the car table lies in record i.
+  for (int i = 1; i <= CarsPerSeat; ++i)
+    for (int j = 1; j <= MoveKindSlot; ++j) CarPositions[i][j] = Players[i].SavedCarRows[i - 1][j - 1];
+  CheckLoadedData();
+}
+
+bool FirstRun() {
+  static const uint8_t FirstName[] = {6, 'P', 'C', 'U', 'S', 'E', 'R'};
+  return std::memcmp(Players[1].Name, FirstName, sizeof FirstName) == 0;
+}
+}  // namespace
+
+void LoadPlayerFile() {
+  ReadPlayerFile();
+  // Player 1 still carries the built-in name: the players have not been set up yet.
+  if (FirstRun()) ShowWelcomeWindow();
+}
+
+void SavePlayerFile() {
+  RecordFile file;
+  // A file that may not be replaced is left as it is, without a word.
+  if (!RewriteFile(file, PlayerFileName)) return;
+  uint16_t horizontal = 0, vertical = 0, threshold = 0;
+  GetMouseSensitivity(horizontal, vertical, threshold);
+  uint8_t* settings = Players[1].SavedSettings;
+  settings[SavedSound] = SoundOn;
+  settings[SavedDragRace] = DragRaceOption;
+  settings[SavedDelayFactor] = static_cast<uint8_t>(DelayFactor);
+  settings[SavedMouseHorizontal] = static_cast<uint8_t>(horizontal);
+  settings[SavedMouseVertical] = static_cast<uint8_t>(vertical);
+  settings[SavedMouseThreshold] = static_cast<uint8_t>(threshold);
+  settings[SavedCurrentPlayer] = CurrentPlayer;
+  for (int i = 1; i <= CarsPerSeat; ++i)
+    for (int j = 1; j <= MoveKindSlot; ++j) Players[i].SavedCarRows[i - 1][j - 1] = CarPositions[i][j];
+  uint8_t bytes[PlayerRecordSize];
+  for (int seat = 1; seat <= SeatCount; ++seat) {
+    RecordToBytes(Players[seat], bytes);
+    WriteBytes(file, bytes, sizeof bytes);
+  }
+  // The new file takes the old one's place only now, whole.
+  CloseFile(file);
+}
