@@ -1,0 +1,131 @@
+// The PC speaker: a square wave from SDL's audio thread, tone changes placed by their time.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+
+#include "platform/backends/sdl/sdl_backend.h"
+
+namespace {
+struct ToneChange {
+  double atMs;
+  uint16_t hz;
+};
+
+constexpr int WantedRate = 48000;
+constexpr int BufferFrames = 512;  // about 11 ms: low latency, few wakeups
+constexpr float Volume = 0.2f;
+constexpr double RampMs = 0.3;  // level ramp at on and off, against pops
+constexpr uint32_t QueueSize = 1024;
+
+SDL_AudioDeviceID Device = 0;
+int Rate = WantedRate;
+bool AudioStarted = false;
+
+// One producer (the main thread), one consumer (the audio thread).
+std::array<ToneChange, QueueSize> Queue;
+std::atomic<uint32_t> QueueHead{0}, QueueTail{0};
+std::atomic<bool> QueueOverflowed{false};
+std::atomic<uint16_t> LatestHz{0};
+uint16_t LastSetHz = 0;
+
+// Audio thread state.
+double Phase = 0;          // in cycles, 0 <= Phase < 1
+float Level = 0;           // 0 silent .. 1 full
+uint16_t ToneHz = 0;       // the tone switched on (0 = off)
+uint16_t PlayingHz = 0;    // the frequency sounding, kept while the level ramps down
+double AudioMs = -1e9;     // the main thread's time of the next sample
+
+// Smooths a step of the square wave at phase 0 (t in cycles, dt cycles per sample).
+double StepCorrection(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+float SquareSample(double dt) {
+  double value = Phase < 0.5 ? 1.0 : -1.0;
+  value += StepCorrection(Phase, dt);
+  value -= StepCorrection(std::fmod(Phase + 0.5, 1.0), dt);
+  return static_cast<float>(value);
+}
+
+// The buffers follow the main thread's clock one buffer late, so that every tone change
+// lands at its own sample and each tone keeps its length, however short.
+void FillAudio(void*, Uint8* stream, int length) {
+  float* out = reinterpret_cast<float*>(stream);
+  const int frames = length / static_cast<int>(sizeof(float));
+  const double now = ClockNowMs();
+  const double frameMs = 1000.0 / Rate;
+  const double bufferMs = frames * frameMs;
+  // The audio timeline runs on the device's own pace; it is put back one buffer behind
+  // the clock only when it left the window a device's jitter explains.
+  if (AudioMs > now || AudioMs < now - 3 * bufferMs) AudioMs = now - bufferMs;
+  const float rampStep = static_cast<float>(frameMs / RampMs);
+  uint32_t tail = QueueTail.load(std::memory_order_relaxed);
+  const uint32_t head = QueueHead.load(std::memory_order_acquire);
+  for (int i = 0; i < frames; ++i) {
+    const double at = AudioMs + i * frameMs;
+    while (tail != head && Queue[tail % QueueSize].atMs <= at) {
+      ToneHz = Queue[tail % QueueSize].hz;
+      ++tail;
+    }
+    if (ToneHz) PlayingHz = ToneHz;
+    const float target = ToneHz ? 1.0f : 0.0f;
+    Level = Level < target ? std::min(target, Level + rampStep) : std::max(target, Level - rampStep);
+    const double dt = static_cast<double>(PlayingHz) / Rate;
+    if (Level <= 0.0f || dt >= 0.5) {
+      out[i] = 0.0f;
+      continue;
+    }
+    out[i] = Volume * Level * SquareSample(dt);
+    Phase += dt;
+    if (Phase >= 1.0) Phase -= 1.0;
+  }
+  AudioMs += bufferMs;
+  QueueTail.store(tail, std::memory_order_release);
+  if (tail == head && QueueOverflowed.exchange(false)) ToneHz = LatestHz.load();
+}
+}  // namespace
+
+void ToneOpen() {
+  if (Device) return;
+  if (!AudioStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: the game keeps its pace
+    AudioStarted = true;
+  }
+  SDL_AudioSpec want = {}, have = {};
+  want.freq = WantedRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = BufferFrames;
+  want.callback = FillAudio;
+  Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!Device) return;
+  Rate = have.freq > 0 ? have.freq : WantedRate;
+  SDL_PauseAudioDevice(Device, 0);
+}
+
+void ToneClose() {
+  if (Device) SDL_CloseAudioDevice(Device);
+  Device = 0;
+}
+
+void ToneSet(uint16_t hz) {
+  if (!Device || hz == LastSetHz) return;
+  LastSetHz = hz;
+  LatestHz.store(hz);
+  const uint32_t head = QueueHead.load(std::memory_order_relaxed);
+  if (head - QueueTail.load(std::memory_order_acquire) >= QueueSize) {
+    QueueOverflowed.store(true);
+    return;
+  }
+  Queue[head % QueueSize] = ToneChange{ClockNowMs(), hz};
+  QueueHead.store(head + 1, std::memory_order_release);
+}

@@ -1,0 +1,50 @@
+// The SDL2 backend's own modules: display, events, keyboard map, tone and clock.
+#pragma once
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdint>
+
+// sdl_display.cpp: the window, its streaming texture and the presents.
+bool DisplayOpen();   // window, renderer and texture; false when no video driver works
+void DisplayClose();  // destroys them (the end of the program)
+bool DisplayIsOpen();
+SDL_Window* DisplayWindow();
+// At a waiting point: presents when video memory changed (or the window needs a redraw)
+// and a display refresh has passed since the last present, unless a present is likely to
+// take longer than budgetMs. True when it presented.
+bool DisplayPresentIfDue(double budgetMs = 1e9);
+// Milliseconds until a pending present may happen; -1 when none is pending.
+int DisplayMsUntilPresent();
+void DisplayRedrawNeeded();  // the window was exposed, resized or its textures were lost
+void DisplayToggleFullScreen();
+bool DisplayIsFullScreen();
+void DisplayScreenshot();  // zarvokNNN.png in the current directory, the next free number
+// The integer scale the window was opened with (the base of the mouse speed).
+int DisplayStartScale();
+
+// sdl_events.cpp: SDL events to the machine's handlers, on the main thread.
+// Delivers every queued event, in order.
+void EventsPump();
+// Blocks until an event arrives or ms pass; true when one came (it is delivered, and the
+// caller pumps the ones queued behind it).
+bool EventsWait(int ms);
+void EventsReleaseAll();  // mouse released, held keys and buttons let go
+
+// sdl_keymap.cpp: an SDL scancode as a PC set-1 make code; 0 when the key has none.
+struct PcScanCode {
+  uint8_t code;
+  bool extended;  // sent after an E0h prefix byte
+};
+PcScanCode PcScanCodeOf(SDL_Scancode scancode);
+
+// sdl_audio.cpp: the PC-speaker tone.
+void ToneOpen();  // silent when no audio device opens
+void ToneClose();
+void ToneSet(uint16_t hz);  // 0 = off
+
+// sdl_main.cpp: a close request from a signal or the window.
+void RequestClose();
+bool TakeCloseRequest();
+// Milliseconds on the monotonic clock since the program started, with a fraction.
+double ClockNowMs();

@@ -1,0 +1,165 @@
+// The window: page 0 of video memory through the VGA palette, integer-scaled, presented when it changed.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/video.h"
+
+namespace {
+constexpr int PageBytes = BytesPerRow * ScreenHeight;  // one plane of page 0
+constexpr int DecorationHeight = 40;                   // room left for a title bar
+
+SDL_Window* Window = nullptr;
+SDL_Renderer* Renderer = nullptr;
+SDL_Texture* Texture = nullptr;
+uint8_t Shown[4][PageBytes];  // page 0 as last presented
+uint8_t Indexed[ScreenWidth * ScreenHeight];
+uint32_t Argb[16];
+bool Redraw = true;       // the window needs a present even without a change
+bool Pending = false;     // a change waits for the next display refresh
+double LastPresentMs = -1e9;
+double RefreshMs = 1000.0 / 60.0;
+double PresentCostMs = 0;  // how long the last present took
+int StartScale = 1;
+bool FullScreen = false;
+
+bool VideoChanged() {
+  for (int plane = 0; plane < 4; ++plane)
+    if (std::memcmp(Shown[plane], VideoPlanes[plane], PageBytes) != 0) return true;
+  return false;
+}
+
+void ReadRefreshRate() {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(Window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    RefreshMs = 1000.0 / mode.refresh_rate;
+  else
+    RefreshMs = 1000.0 / 60.0;
+}
+
+int LargestScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1;
+    usable.w = mode.w;
+    usable.h = mode.h;
+  }
+  return std::max(1, std::min(usable.w / ScreenWidth, (usable.h - DecorationHeight) / ScreenHeight));
+}
+
+void Present() {
+  const double start = ClockNowMs();
+  for (int plane = 0; plane < 4; ++plane) std::memcpy(Shown[plane], VideoPlanes[plane], PageBytes);
+  VideoToIndexed(Indexed);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < ScreenHeight; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      const uint8_t* in = Indexed + y * ScreenWidth;
+      for (int x = 0; x < ScreenWidth; ++x) row[x] = Argb[in[x] & 15];
+    }
+    SDL_UnlockTexture(Texture);
+  }
+  SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+  SDL_RenderClear(Renderer);
+  SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+  SDL_RenderPresent(Renderer);
+  LastPresentMs = ClockNowMs();
+  PresentCostMs = LastPresentMs - start;
+  Redraw = false;
+  Pending = false;
+}
+}  // namespace
+
+bool DisplayOpen() {
+  if (Window) return true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  StartScale = LargestScale();
+  Window = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            ScreenWidth * StartScale, ScreenHeight * StartScale, SDL_WINDOW_RESIZABLE);
+  if (!Window) return false;
+  SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight);
+  Renderer = SDL_CreateRenderer(Window, -1, 0);
+  if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+  if (Renderer)
+    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                ScreenWidth, ScreenHeight);
+  if (!Texture) {
+    DisplayClose();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
+  SDL_RenderSetIntegerScale(Renderer, SDL_TRUE);
+  for (int i = 0; i < 16; ++i)
+    Argb[i] = 0xFF000000u | VgaPalette[i][0] << 16 | VgaPalette[i][1] << 8 | VgaPalette[i][2];
+  ReadRefreshRate();
+  Present();
+  return true;
+}
+
+void DisplayClose() {
+  if (Texture) SDL_DestroyTexture(Texture);
+  if (Renderer) SDL_DestroyRenderer(Renderer);
+  if (Window) SDL_DestroyWindow(Window);
+  Texture = nullptr;
+  Renderer = nullptr;
+  Window = nullptr;
+  FullScreen = false;
+}
+
+bool DisplayIsOpen() { return Window != nullptr; }
+SDL_Window* DisplayWindow() { return Window; }
+int DisplayStartScale() { return StartScale; }
+
+bool DisplayPresentIfDue(double budgetMs) {
+  if (!Window) return false;
+  if (!Redraw && !VideoChanged()) {
+    Pending = false;
+    return false;
+  }
+  if (ClockNowMs() - LastPresentMs < RefreshMs || PresentCostMs + 0.5 > budgetMs) {
+    Pending = true;
+    return false;
+  }
+  Present();
+  return true;
+}
+
+int DisplayMsUntilPresent() {
+  if (!Window || !Pending) return -1;
+  return std::max(0, static_cast<int>(std::ceil(LastPresentMs + RefreshMs - ClockNowMs())));
+}
+
+void DisplayRedrawNeeded() {
+  if (!Window) return;
+  Redraw = true;
+  ReadRefreshRate();
+}
+
+void DisplayToggleFullScreen() {
+  if (!Window) return;
+  if (SDL_SetWindowFullscreen(Window, FullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+    FullScreen = !FullScreen;
+  Redraw = true;
+}
+
+bool DisplayIsFullScreen() { return FullScreen; }
+
+void DisplayScreenshot() {
+  char name[32];
+  for (int number = 0; number < 1000; ++number) {
+    std::snprintf(name, sizeof name, "zarvok%03d.png", number);
+    if (access(name, F_OK) == 0) continue;
+    VideoToIndexed(Indexed);
+    if (!WriteIndexedPng(name, Indexed)) std::fprintf(stderr, "zarvok: cannot write %s\n", name);
+    return;
+  }
+}
