@@ -18,9 +18,6 @@
 #include "ui/windows.h"
 #include "widgets/widgets.h"
 
-// The Hall of Fame lives in its own module; a build without it ends a game on the spot.
-[[gnu::weak]] void ShowHallOfFame();
-
 namespace {
 
 bool GameInProgress() { return CurrentPlayer != 0 && Winner == 0; }
@@ -55,13 +52,7 @@ void PassTurn() {
 void EndGame() {
   SetClickHandler(MainWindow, 1, StartButtonHandler);
   EnableClickArea(MainWindow, 1, 0);
-  if (ShowHallOfFame) {
-    ShowHallOfFame();
-    return;
-  }
-  CurrentPlayer = 0;
-  Winner = 0;
-  EnableClickArea(MainWindow, 1, 1);
+  ShowHallOfFame();
 }
 
 }  // namespace
