@@ -119,9 +119,10 @@ TEST_F(DirectDraw, PixelsReplaceTheColourOfTheirPixelOnly) {
 
 // An IconImage from its records.
 std::vector<uint8_t> Icon(std::vector<uint8_t> records) {
-  std::vector<uint8_t> icon = {static_cast<uint8_t>(records.size() & 0xFF),
-                               static_cast<uint8_t>(records.size() >> 8)};
-  icon.insert(icon.end(), records.begin(), records.end());
+  std::vector<uint8_t> icon(records.size() + 2);
+  icon[0] = static_cast<uint8_t>(records.size() & 0xFF);
+  icon[1] = static_cast<uint8_t>(records.size() >> 8);
+  std::copy(records.begin(), records.end(), icon.begin() + 2);
   return icon;
 }
 
