@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Zarvok twice (warnings as errors; AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test in both builds.
+# and runs every test in both builds, then runs each fuzz target for a minute.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="$(nproc)"
@@ -10,3 +10,4 @@ ctest --test-dir "$here/build/test" -j "$jobs" --output-on-failure
   -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build/asan" -j "$jobs" --output-on-failure
+"$here/scripts/fuzz.sh" 60s

@@ -77,7 +77,8 @@ ClickArea* PollClick(WindowRecord* window) {
   const uint16_t buttons = GetMouseState(x, y);
   BreakCheck();
   WindowRecord* under = WindowAt(x, y);
-  if (buttons == LeftOnly && under == window) {
+  // A press over the bare desktop (no window, also when nil was asked for) hits nothing.
+  if (buttons == LeftOnly && under == window && under != nullptr) {
     ClickArea* area = ClickAreaAt(under, x, y);
     if (area && TrackPress(area, under)) return area;
   } else if (buttons == RightOnly && under) {
