@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds Zarvok twice (warnings as errors; AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test in both builds, then runs each fuzz target for a minute.
+# and runs every test in both builds; between them each fuzz target runs for a minute.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="$(nproc)"
 "$here/scripts/setup.sh" "$here/build/test" -DZARVOK_WERROR=ON
 ctest --test-dir "$here/build/test" -j "$jobs" --output-on-failure
+"$here/scripts/fuzz.sh" 60s
 "$here/scripts/setup.sh" "$here/build/asan" -DZARVOK_WERROR=ON -DZARVOK_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build/asan" -j "$jobs" --output-on-failure
-"$here/scripts/fuzz.sh" 60s

@@ -1,5 +1,6 @@
 # The real game in an X server: the window, keypad and mouse, platform keys, a close
-# request; no display; and the idle processor time (a benchmark, printed only).
+# request; a game played from start-up to quit; no display; and the idle processor time (a
+# benchmark, printed only).
 if(TARGET zarvok)
   find_program(XVFB_RUN xvfb-run)
   find_program(XDOTOOL xdotool)
@@ -12,6 +13,9 @@ if(TARGET zarvok)
     add_test(NAME sdl_window
              COMMAND ${XVFB_RUN} ${XVFB_SCREEN} bash ${SDL_TESTS}/window_test.sh $<TARGET_FILE:zarvok>)
     set_tests_properties(sdl_window PROPERTIES TIMEOUT 120)
+    add_test(NAME sdl_game_window
+             COMMAND ${XVFB_RUN} ${XVFB_SCREEN} bash ${SDL_TESTS}/game_window_test.sh $<TARGET_FILE:zarvok>)
+    set_tests_properties(sdl_game_window PROPERTIES TIMEOUT 120)
     add_test(NAME sdl_idle_cpu
              COMMAND ${XVFB_RUN} ${XVFB_SCREEN} bash ${SDL_TESTS}/idle_cpu.sh $<TARGET_FILE:zarvok>)
     set_tests_properties(sdl_idle_cpu PROPERTIES TIMEOUT 120 LABELS benchmark)

@@ -9,6 +9,7 @@
 #include "dialogs/settings_dialogs.h"
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/turns.h"
 #include "platform/graph.h"
 #include "platform/random.h"
 #include "records/high_scores.h"
@@ -21,8 +22,8 @@
 WindowRecord* MainWindow = nullptr;
 
 namespace {
-// The handlers of the main buttons 1..8; a button whose screen is not there yet does nothing.
-const ClickHandler MainButtonHandlers[9] = {nullptr,     NullHandler,      MouseControlClick,
+// The handlers of the main buttons 2..8; the die's depends on whether a game is in progress.
+const ClickHandler MainButtonHandlers[9] = {nullptr,     nullptr,          MouseControlClick,
                                             SoundToggleClick, CreditsQuitClick, HallOfFameClick,
                                             ComputerDelayClick, HelpClick,        CreditsQuitClick};
 
@@ -145,7 +146,7 @@ void DrawButtonBar() {
   DrawDie(42, 293, static_cast<uint8_t>(Random(6) + 1), false);
   const MainButton& die = Buttons[1];
   AddClickArea(MainWindow, die.area.x1, die.area.y1, die.area.x2, die.area.y2, 1,
-               MainButtonHandlers[1], 0);
+               CurrentPlayer == 0 ? StartButtonHandler : DiceButtonHandler, 0);
   for (int n = 2; n <= 8; ++n) {
     const MainButton& b = Buttons[n];
     DrawPanel(b.screen.x1, b.screen.y1, b.screen.x2, b.screen.y2, 15, 0, 0, SolidFill, 1, true);

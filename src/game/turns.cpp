@@ -162,7 +162,10 @@ uint16_t CarClickHandler(WindowRecord*, ClickArea*) {
   return 1;
 }
 
+void (*TurnObserver)() = nullptr;
+
 void EndTurn() {
+  if (TurnObserver != nullptr) TurnObserver();
   if (FreeRidePlayer != 0) AwardFreeRide(CarEntry(FreeRidePlayer, FreeRideCar));
   for (uint8_t s = 1; s <= SeatCount; ++s) {
     int home = 0;

@@ -14,3 +14,6 @@ void ShowCurrentPlayer(const std::string& name);
 void OfferMovableCars();
 uint8_t CarOfWindow(WindowRecord* window);
 void EndTurn();
+// Called first thing in every EndTurn, once the move has been made; nil when nobody watches
+// (a test robot checks the board there).
+extern void (*TurnObserver)();

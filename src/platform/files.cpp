@@ -1,6 +1,7 @@
 // Record files: reading with run-time error 100, replacing a file whole with error 101.
 #include "platform/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +9,18 @@
 
 #include "platform/dos.h"
 
+namespace {
+// Something else under the file's name (a folder, a device, a pipe) is no file of records:
+// it cannot be opened as one, as a folder could not be under DOS, and is never replaced.
+bool ExistsAsOtherThanFile(const char* name) {
+  struct stat info;
+  return ::stat(name, &info) == 0 && !S_ISREG(info.st_mode);
+}
+}  // namespace
+
 bool ResetFile(RecordFile& file, const char* name) {
   CloseFile(file);
+  if (ExistsAsOtherThanFile(name)) return false;
   file.handle = std::fopen(name, "rb");
   if (!file.handle) return false;
   file.name = name;
@@ -28,6 +39,7 @@ bool RewriteFile(RecordFile& file, const char* name) {
   CloseFile(file);
   // An existing file that may not be written is left alone: nothing is saved.
   if (::access(name, F_OK) == 0 && ::access(name, W_OK) != 0) return false;
+  if (ExistsAsOtherThanFile(name)) return false;
   // The new contents go to a file beside the old one, which they replace only when whole.
   std::string temp = std::string(name) + ".new";
   file.handle = std::fopen(temp.c_str(), "wb");

@@ -30,5 +30,8 @@ extern ScriptEndProc OnScriptEnd;
 // Adds events after those still to come (a test's input robot may call it from OnScriptEnd:
 // the program then goes on with them at its next poll).
 void HeadlessAppendEvents(const std::vector<ScriptEvent>& events);
+// A watchdog for programs that stop asking for input: the longest stretch of virtual time
+// between two input polls since the previous call (or since HeadlessStart), then reset.
+uint64_t HeadlessTakeLongestPollGap();
 // Writes the tone log (if a file was named) with the tone still sounding closed now.
 void HeadlessWriteTones();

@@ -18,6 +18,8 @@ std::vector<ScriptEvent> Events;
 std::size_t NextEvent = 0;
 std::vector<ToneRecord> Tones;
 bool ToneOn = false;
+uint64_t LastPoll = 0;    // when the program last asked for input
+uint64_t LongestGap = 0;  // the longest time between two polls, for the watchdog
 
 void EndTone() {
   if (!ToneOn) return;
@@ -45,9 +47,17 @@ void HeadlessStart(std::vector<ScriptEvent> events) {
   NextEvent = 0;
   Tones.clear();
   ToneOn = false;
+  LastPoll = 0;
+  LongestGap = 0;
 }
 
 uint64_t HeadlessClock() { return Clock; }
+
+uint64_t HeadlessTakeLongestPollGap() {
+  const uint64_t gap = LongestGap;
+  LongestGap = 0;
+  return gap;
+}
 
 void HeadlessAppendEvents(const std::vector<ScriptEvent>& events) {
   Events.insert(Events.end(), events.begin(), events.end());
@@ -69,6 +79,8 @@ bool BackendOpenDisplay() { return Headless.displayAvailable; }
 void BackendCloseDisplay() {}
 
 void BackendPollInput() {
+  if (Clock - LastPoll > LongestGap) LongestGap = Clock - LastPoll;
+  LastPoll = Clock;
   for (;;) {
     if (NextEvent >= Events.size()) {
       OnScriptEnd();
@@ -104,7 +116,21 @@ void BackendPollInput() {
   }
 }
 
-void BackendDelay(uint32_t ms) { Clock += ms; }
+void BackendDelay(uint32_t ms) {
+  const uint64_t end = Clock + ms;
+  // A close request is answered also in the middle of a pause, as the game's window answers
+  // one (during a move, a race round); other input waits for the next poll.
+  if (NextEvent < Events.size() && Events[NextEvent].kind == ScriptEventKind::Close) {
+    const uint64_t due = LastTaken + Events[NextEvent].delayMs;
+    if (due <= end) {
+      if (due > Clock) Clock = due;
+      ++NextEvent;
+      LastTaken = Clock;
+      OnCloseRequest();
+    }
+  }
+  Clock = end;
+}
 
 void BackendSound(uint16_t hz) {
   if (ToneOn && Tones.back().hz == hz) return;

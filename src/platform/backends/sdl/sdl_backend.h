@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 
 // sdl_display.cpp: the window, its streaming texture and the presents.
 bool DisplayOpen();   // window, renderer and texture; false when no video driver works
@@ -48,3 +49,16 @@ void RequestClose();
 bool TakeCloseRequest();
 // Milliseconds on the monotonic clock since the program started, with a fraction.
 double ClockNowMs();
+
+// sdl_trace.cpp: measurements from outside. With ZARVOK_TRACE=FILE every input event, present,
+// tone change and input poll writes a line "MS WHAT ..." (MS on the clock above); without it
+// the trace is one test of a null pointer. ZARVOK_SEED=N fixes the random seed as the script
+// runner's --seed does.
+extern std::FILE* TraceFile;
+void TraceOpen();
+void TraceWrite(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#define TRACE(...)                        \
+  do {                                    \
+    if (TraceFile) TraceWrite(__VA_ARGS__); \
+  } while (0)
+void SeedFromEnvironment();

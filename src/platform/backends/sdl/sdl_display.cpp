@@ -75,6 +75,7 @@ void Present() {
   PresentCostMs = LastPresentMs - start;
   Redraw = false;
   Pending = false;
+  TRACE("present %.3f", PresentCostMs);
 }
 }  // namespace
 

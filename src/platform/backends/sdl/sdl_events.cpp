@@ -184,6 +184,8 @@ void WindowEvent(const SDL_WindowEvent& window) {
 }
 
 void HandleEvent(const SDL_Event& event) {
+  // The event's age: SDL stamped it when it left the window system.
+  TRACE("event %#x %u", event.type, SDL_GetTicks() - event.common.timestamp);
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();

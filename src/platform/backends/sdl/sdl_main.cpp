@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
   InstallSignalHandlers();
   // The program answers SIGINT and SIGTERM itself, through its close request.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  TraceOpen();
+  SeedFromEnvironment();
   SetProgramParameters(argc - 1, argv + 1, argv[0]);
   PlatformStartup(true);
   ZarvokMain();

@@ -74,6 +74,7 @@ bool BackendOpenDisplay() {
 void BackendCloseDisplay() {}
 
 void BackendPollInput() {
+  TRACE("poll");
   AnswerCloseRequest();
   if (!DisplayIsOpen()) return SleepMs(IdleWaitMs);
   if (DisplayPresentIfDue()) {
@@ -121,11 +122,13 @@ void BackendDelay(uint32_t ms) {
 constexpr double TonePresentBudgetMs = 1.0;
 
 void BackendSound(uint16_t hz) {
+  TRACE("tone %u", hz);
   ToneSet(hz);
   DisplayPresentIfDue(TonePresentBudgetMs);
 }
 
 void BackendNoSound() {
+  TRACE("tone 0");
   ToneSet(0);
   DisplayPresentIfDue(TonePresentBudgetMs);
 }
