@@ -5,7 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libgtest-dev
-          hershey-fonts-data xvfb xauth xdotool clang libclang-rt-14-dev desktop-file-utils)
+          hershey-fonts-data xvfb xauth xdotool clang libclang-rt-14-dev desktop-file-utils
+          python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
