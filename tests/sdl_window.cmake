@@ -16,6 +16,9 @@ if(TARGET zarvok)
     add_test(NAME sdl_game_window
              COMMAND ${XVFB_RUN} ${XVFB_SCREEN} bash ${SDL_TESTS}/game_window_test.sh $<TARGET_FILE:zarvok>)
     set_tests_properties(sdl_game_window PROPERTIES TIMEOUT 120)
+    add_test(NAME sdl_no_audio
+             COMMAND ${XVFB_RUN} ${XVFB_SCREEN} bash ${SDL_TESTS}/no_audio_test.sh $<TARGET_FILE:zarvok>)
+    set_tests_properties(sdl_no_audio PROPERTIES TIMEOUT 120)
     add_test(NAME sdl_idle_cpu
              COMMAND ${XVFB_RUN} ${XVFB_SCREEN} bash ${SDL_TESTS}/idle_cpu.sh $<TARGET_FILE:zarvok>)
     set_tests_properties(sdl_idle_cpu PROPERTIES TIMEOUT 120 LABELS benchmark)
