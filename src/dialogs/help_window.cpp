@@ -1,6 +1,7 @@
 // The help window: opening and closing it, the frame every page shares and the page buttons.
 #include <string>
 
+#include "app/main_screen.h"
 #include "assets/fonts.h"
 #include "assets/icons.h"
 #include "dialogs/help.h"
@@ -25,10 +26,19 @@ void FinishPress() {
 }
 }  // namespace
 
+namespace {
+// The die rests while the help window is open: car windows it would open would lie over the
+// help window, whose buttons always work on the topmost window.
+uint8_t DieEnabledBeforeHelp = 1;
+}  // namespace
+
 uint16_t HelpClick(WindowRecord* window, ClickArea* area) {
   if (HelpOpen == 0) {
     HideMouse();
     WaitButtonRelease();
+    const ClickArea* die = FindClickArea(MainWindow, 1);
+    DieEnabledBeforeHelp = die != nullptr ? die->Enabled : 1;
+    EnableClickArea(MainWindow, 1, 0);
     ZoomOpen(52, 382, 86, 422, 140, 100, 600, 390);
     // Two windows: the upper part, then the lower part, which holds the page buttons.
     PushWindow(140, 100, 600, 200);
@@ -51,6 +61,7 @@ uint16_t HelpCloseClick(WindowRecord*, ClickArea*) {
   PopWindow();
   ZoomClose(140, 100, 600, 390, 52, 382, 86, 422);
   EnableMainButtons(true);
+  EnableClickArea(MainWindow, 1, DieEnabledBeforeHelp);
   SetMousePos(82, 418);
   ShowMouse();
   HelpOpen = 0;

@@ -125,6 +125,9 @@ void OfferMovableCars() {
   }
   ShowMouse();
   EnableClickArea(MainWindow, 1, 0);
+  // The other main buttons rest while a car is picked: a window they open would lie over the
+  // car windows, which the pick closes as the topmost ones.
+  EnableMainButtons(false);
 }
 
 uint8_t CarOfWindow(WindowRecord* window) {
@@ -148,6 +151,7 @@ uint16_t CarClickHandler(WindowRecord*, ClickArea*) {
     PopWindow();  // the car windows are the topmost ones
     CarWindows[k] = nullptr;
   }
+  EnableMainButtons(true);
   const int16_t moveKind = SelectedCar != 0 ? CarPositions[SelectedCar][MoveKindSlot] : 0;
   if (moveKind == MoveKindMiddle) {
     ChooseMiddleExit();
