@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Builds an optimised Zarvok, runs every measurement program and writes BENCHMARKS.md.
+# usage: scripts/benchmarks.sh [BUILD_DIR]   (default build/bench; takes about 6 minutes)
+# Environment: BENCH_SEED (the computer-only game, default 3), BENCH_DELAYS (the delay
+# factors of the pacing runs, default "1 5"), BENCH_GAMES (headless games, default 100).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build/bench}"
+seed="${BENCH_SEED:-3}"
+read -r -a delays <<<"${BENCH_DELAYS:-1 5}"
+games="${BENCH_GAMES:-100}"
+
+"$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+zarvok="$build/zarvok"
+runner="$build/zarvok-script"
+
+results="$(mktemp)"
+trap 'rm -f "$results"' EXIT
+echo "Measuring the game under Xvfb (seed $seed, delay factors ${delays[*]})..."
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$here/bench/sdl_measure.sh" "$zarvok" "$runner" "$seed" "${delays[@]}" | tee -a "$results"
+echo "Measuring headless throughput ($games games)..."
+bash "$here/bench/headless_games.sh" "$runner" "$games" | tee -a "$results"
+
+# The value words of the line named $1 ("failed ..." when it failed or is missing).
+value() { awk -v n="$1" '$1 == n { $1 = ""; sub(/^ /, ""); print; found = 1 } END { if (!found) print "failed (not measured)" }' "$results"; }
+field() { value "$1" | awk -v i="$2" '$1 == "failed" { print "n/a"; next } { print $i }'; }
+verdict() {  # verdict VALUE OP GOAL -> "met" / "**missed**"
+  awk -v v="$1" -v g="$3" -v op="$2" 'BEGIN {
+    if (v == "n/a") { print "not measured"; exit }
+    ok = (op == "<" ? v < g : v <= g); print ok ? "met" : "**missed**" }'
+}
+
+cpu_model="$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+[ -n "$cpu_model" ] || cpu_model="$(uname -m)"
+os_name="$(. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-}")"
+sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
+
+{
+  echo "# Benchmarks"
+  echo
+  echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) x $cpu_model, ${os_name:-Linux}"
+  echo "(kernel $(uname -r)), SDL $sdl_version, under Xvfb (1280 x 1024, software rendering),"
+  echo "audio through SDL's dummy driver. Build: RelWithDebInfo (\`-O2 -g\`)."
+  echo
+  echo "To reproduce (about six minutes; the machine should be otherwise idle):"
+  echo
+  echo '```'
+  echo "scripts/benchmarks.sh"
+  echo '```'
+  echo
+  echo "It builds \`build/bench\`, runs \`bench/sdl_measure.sh\` under \`xvfb-run\` and"
+  echo "\`bench/headless_games.sh\`, and rewrites this file. These are measurements, not tests:"
+  echo "nothing fails when a goal is missed. Compare numbers from another machine as ratios."
+  echo "On a machine shared with other work the numbers move from run to run (the headless"
+  echo "throughput most, by tens of percent; the idle shares by a tick or two): repeat a run"
+  echo "before reading much into a difference."
+  echo
+  echo "| Measurement | Result | Goal | |"
+  echo "|---|---|---|---|"
+  for screen in choice main; do
+    total="$(field "idle_$screen" 1)"
+    [ "$screen" = choice ] && name="the start-up choice" || name="the main screen"
+    echo "| Idle CPU at $name (main / audio / other threads) | $total % of one core ($(field "idle_$screen" 2) / $(field "idle_$screen" 3) / $(field "idle_$screen" 4)) | below 1 % | $(verdict "$total" "<" 1) |"
+  done
+  for d in "${delays[@]}"; do
+    r="$(field "pacing_$d" 3)"
+    echo "| Pacing, delay factor $d (wall / virtual time) | $r ($(field "pacing_$d" 1) ms / $(field "pacing_$d" 2) ms) | at most 1.02 | $(verdict "$r" "<=" 1.02) |"
+  done
+  for kind in keypad mouse; do
+    p95="$(field "latency_$kind" 3)"
+    echo "| Pointer latency, $kind (median / 95th percentile / max of $(field "latency_$kind" 1)) | $(field "latency_$kind" 2) / $p95 / $(field "latency_$kind" 4) ms | one refresh (16.7 ms at 60 Hz), 95th percentile | $(verdict "$p95" "<=" 16.7) |"
+  done
+  echo "| Start-up to the first presented frame | $(field startup 1) ms | | |"
+  echo "| Start-up to the start-up choice on screen, waiting | $(field startup 2) ms | | |"
+  echo "| Peak memory (VmHWM), \`zarvok\` after a whole game | $(field "peak_memory_sdl_${delays[0]}" 1) KB | | |"
+  echo "| Peak memory (max RSS), \`zarvok-script\` for a whole game | $(field peak_memory_headless 1) KB | | |"
+  echo "| Headless throughput, one core | $(field throughput 4) complete games/s ($(field throughput 2) of $(field throughput 1) games in $(field throughput 3) s) | | |"
+  echo
+  echo "## What is measured"
+  echo
+  echo "- **Idle CPU**: user + system time of the \`zarvok\` process over 10 s (\`/proc/PID/task/*/stat\`)"
+  echo "  while it waits at the start-up choice, and again at the main screen after CONTINUE;"
+  echo "  split into the main thread, SDL's audio thread (it renders silence all along) and the"
+  echo "  others (the software renderer's, SDL's timer). The clock ticks are 1/$(getconf CLK_TCK) s,"
+  echo "  so the shares are good to about 0.1 %."
+  echo "- **Pacing**: seed $seed, all four seats computer, the drag race option off (a landing"
+  echo "  race would wait for a click). The script runner (\`zarvok-script --seed $seed --tones\`)"
+  echo "  plays it first and tells how many keypad 7 strokes start the game; the real game is"
+  echo "  then started with \`ZARVOK_SEED=$seed\` and the same strokes (xdotool), and traced with"
+  echo "  \`ZARVOK_TRACE\`. The game is the longest stretch without an input poll; its first tone"
+  echo "  to its last tone on the wall clock is divided by the same tones' span in virtual time."
+  echo "  The two tone sequences are checked to be the same game. A computer game at the"
+  echo "  default delay factor 15 lasts many minutes, so the runs use shorter delay factors,"
+  echo "  the harder case: the backend's fixed costs weigh more against shorter pauses."
+  echo "- **Pointer latency**: 50 keypad strokes (keypad 6 and 4) and, with the mouse captured,"
+  echo "  50 relative mouse motions at the idle main screen; from SDL's timestamp of each event"
+  echo "  to the end of the first present after it, from the backend's own trace."
+  echo "- **Start-up**: from the launch of the process to the end of the first present (the"
+  echo "  black window), and to the first present once the game polls at its start-up choice."
+  echo "- **Peak memory**: the real game's VmHWM at the Hall of Fame after the pacing game"
+  echo "  (SDL, the X libraries and the software renderer included); the runner's maximum RSS."
+  echo "- **Throughput**: $games seeded computer-only games (drag races on, delay factor 15) on"
+  echo "  the virtual clock, each a whole \`zarvok-script\` run pinned to one core (\`taskset -c 0\`),"
+  echo "  process start-up included; a game counts when its winner reached the high-score file."
+  echo
+  echo "## Raw results"
+  echo
+  echo '```'
+  cat "$results"
+  echo '```'
+} >"$here/BENCHMARKS.md"
+echo "Wrote $here/BENCHMARKS.md"
