@@ -6,17 +6,7 @@
 # usage: game_window_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
-HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-PID=
-trap 'kill -KILL "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-
-FAILURES=0
-fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
-}
+source "$(dirname "$0")/common.sh"
 give_up() {
   fail "$*"
   echo "stderr: $(tr '\n' '|' <stderr.txt)"
@@ -95,7 +85,6 @@ mouse_click() {
 python3 "$HERE/player_file.py" zarvok.usr --types 1,2,2,2 --delay 1 --drag-race 1
 # The display libraries leave allocations behind at exit; a sanitizer build is checked for
 # leaks by the unit tests, not here.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 SDL_AUDIODRIVER=dummy ZARVOK_SEED=7 "$ZARVOK" >stdout.txt 2>stderr.txt &
 PID=$!
 WID=$(timeout 20 xdotool search --sync --name '^Zarvok$' | head -1)

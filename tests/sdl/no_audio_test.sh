@@ -5,13 +5,7 @@
 # usage: no_audio_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
-WORK=$(mktemp -d)
-PID=
-trap 'kill -KILL "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-
-FAILURES=0
-fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
+source "$(dirname "$0")/common.sh"
 
 # A player file with player 1 named "Ann" (no first-run screens), the built-in seats and
 # settings (delay factor 15) and no game in progress.

@@ -5,17 +5,7 @@
 # usage: window_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
-HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-PID=
-trap 'kill -KILL "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-
-FAILURES=0
-fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
-}
+source "$(dirname "$0")/common.sh"
 pixels() { python3 "$HERE/png_pixels.py" "$@"; }
 
 # Ctrl+F5; SHOT is the name of the screenshot it wrote (the next free number).
@@ -45,7 +35,6 @@ moved() {  # moved FROM TO -> "dx dy"
 
 # The display libraries (D-Bus, GL drivers) leave allocations behind at exit; a sanitizer
 # build of the game is checked for leaks by the unit tests, not here.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 SDL_AUDIODRIVER=dummy "$ZARVOK" >stdout.txt 2>stderr.txt &
 PID=$!
 WID=$(timeout 20 xdotool search --sync --name '^Zarvok$' | head -1)
