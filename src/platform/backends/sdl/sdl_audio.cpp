@@ -21,12 +21,6 @@ constexpr uint32_t QueueSize = 1024;
 SDL_AudioDeviceID Device = 0;
 int Rate = WantedRate;
 bool AudioStarted = false;
-// While the speaker has been quiet for a while the device rests, so that the audio thread
-// does not wake every buffer to render silence.
-constexpr double RestAfterMs = 1000.0;
-bool DeviceResting = false;
-double QuietSinceMs = 0;
-std::atomic<bool> AudioSilent{false};  // the last buffer ended silent with nothing queued
 
 // One producer (the main thread), one consumer (the audio thread).
 std::array<ToneChange, QueueSize> Queue;
@@ -97,7 +91,6 @@ void FillAudio(void*, Uint8* stream, int length) {
   AudioMs += bufferMs;
   QueueTail.store(tail, std::memory_order_release);
   if (tail == head && QueueOverflowed.exchange(false)) ToneHz = LatestHz.load();
-  AudioSilent.store(tail == head && ToneHz == 0 && Level <= 0.0f, std::memory_order_release);
 }
 }  // namespace
 
@@ -124,24 +117,9 @@ void ToneClose() {
   Device = 0;
 }
 
-void ToneRestIfQuiet() {
-  if (!Device || DeviceResting || LastSetHz != 0) return;
-  if (ClockNowMs() - QuietSinceMs < RestAfterMs || !AudioSilent.load(std::memory_order_acquire))
-    return;
-  SDL_PauseAudioDevice(Device, 1);
-  DeviceResting = true;
-}
-
 void ToneSet(uint16_t hz) {
   if (!Device || hz == LastSetHz) return;
   LastSetHz = hz;
-  if (hz == 0) QuietSinceMs = ClockNowMs();
-  if (hz != 0 && DeviceResting) {
-    // The audio timeline finds its place behind the clock again on the first buffer.
-    AudioSilent.store(false);
-    SDL_PauseAudioDevice(Device, 0);
-    DeviceResting = false;
-  }
   LatestHz.store(hz);
   const uint32_t head = QueueHead.load(std::memory_order_relaxed);
   if (head - QueueTail.load(std::memory_order_acquire) >= QueueSize) {

@@ -43,7 +43,6 @@ PcScanCode PcScanCodeOf(SDL_Scancode scancode);
 void ToneOpen();  // silent when no audio device opens
 void ToneClose();
 void ToneSet(uint16_t hz);  // 0 = off
-void ToneRestIfQuiet();     // lets a long-quiet device rest (from idle polls)
 
 // sdl_main.cpp: a close request from a signal or the window.
 void RequestClose();

@@ -81,7 +81,6 @@ void BackendPollInput() {
     EventsPump();
     IdleWait = IdleWaitMs;
   } else {
-    ToneRestIfQuiet();
     // Nothing to show: sleep until an event, a due present or a little time passes.
     const int untilPresent = DisplayMsUntilPresent();
     if (EventsWait(untilPresent >= 0 ? std::min(untilPresent, IdleWait) : IdleWait)) {
