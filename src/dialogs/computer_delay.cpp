@@ -14,7 +14,6 @@
 #include "widgets/widgets.h"
 
 namespace {
-constexpr uint16_t LeftArrowArea = 3;
 constexpr int16_t RowTop = 188;
 constexpr uint16_t MaxFactor = 25;
 
@@ -55,19 +54,7 @@ uint16_t ComputerDelayDialog(int16_t x, int16_t y, uint16_t factor) {
   DrawStepperRow(window, x, y, RowTop, "COMPUTER DELAY FACTOR", working);
   ShowMouse();
 
-  uint16_t closedWith = 0;
-  while (closedWith == 0) {
-    const ClickArea* area = PollClick(window);
-    if (area == nullptr) continue;
-    if (area->Number == CancelArea || area->Number == OkArea) {
-      closedWith = area->Number;
-      continue;
-    }
-    working = StepFactor(working, area->Number != LeftArrowArea);
-    HideMouse();
-    ShowStepperValue(x, y, RowTop, working);
-    ShowMouse();
-  }
+  const uint16_t closedWith = RunStepperRows(window, x, y, &RowTop, &working, 1, StepFactor);
 
   EndStepperRows();
   const uint16_t result = closedWith == OkArea ? working : factor;

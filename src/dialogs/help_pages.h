@@ -32,5 +32,6 @@ void DrawHelpLines(uint8_t page);
 
 // A page: the frame, "Page n of 8", the title, the page's own contents, the pointer back
 // on and the page buttons; `previous` and `next` are NullHandler where there is none.
-void ShowHelpPage(uint8_t page, const char* title, ClickHandler previous, ClickHandler next,
-                  void (*contents)());
+// Returns 1, the answer of the page button's click handler that shows the page.
+uint16_t ShowHelpPage(uint8_t page, const char* title, ClickHandler previous, ClickHandler next,
+                      void (*contents)());

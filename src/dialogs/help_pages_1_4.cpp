@@ -109,21 +109,17 @@ void BoardContents() {
 }  // namespace
 
 uint16_t HelpPage1(WindowRecord*, ClickArea*) {
-  ShowHelpPage(1, "OBJECTIVE", NullHandler, HelpPage2, ObjectiveContents);
-  return 1;
+  return ShowHelpPage(1, "OBJECTIVE", NullHandler, HelpPage2, ObjectiveContents);
 }
 
 uint16_t HelpPage2(WindowRecord*, ClickArea*) {
-  ShowHelpPage(2, "STARTING OPTIONS", HelpPage1, HelpPage3, StartingOptionsContents);
-  return 1;
+  return ShowHelpPage(2, "STARTING OPTIONS", HelpPage1, HelpPage3, StartingOptionsContents);
 }
 
 uint16_t HelpPage3(WindowRecord*, ClickArea*) {
-  ShowHelpPage(3, "PLAYING ZARVOK", HelpPage2, HelpPage4, PlayingContents);
-  return 1;
+  return ShowHelpPage(3, "PLAYING ZARVOK", HelpPage2, HelpPage4, PlayingContents);
 }
 
 uint16_t HelpPage4(WindowRecord*, ClickArea*) {
-  ShowHelpPage(4, "EXPLANATION OF GAME BOARD", HelpPage3, HelpPage5, BoardContents);
-  return 1;
+  return ShowHelpPage(4, "EXPLANATION OF GAME BOARD", HelpPage3, HelpPage5, BoardContents);
 }

@@ -80,21 +80,17 @@ void NoteContents() { DrawHelpLines(8); }
 }  // namespace
 
 uint16_t HelpPage5(WindowRecord*, ClickArea*) {
-  ShowHelpPage(5, "MOUSE EMULATION", HelpPage4, HelpPage6, KeypadContents);
-  return 1;
+  return ShowHelpPage(5, "MOUSE EMULATION", HelpPage4, HelpPage6, KeypadContents);
 }
 
 uint16_t HelpPage6(WindowRecord*, ClickArea*) {
-  ShowHelpPage(6, "BUTTONS EXPLAINED", HelpPage5, HelpPage7, ButtonsContents);
-  return 1;
+  return ShowHelpPage(6, "BUTTONS EXPLAINED", HelpPage5, HelpPage7, ButtonsContents);
 }
 
 uint16_t HelpPage7(WindowRecord*, ClickArea*) {
-  ShowHelpPage(7, "BUTTONS EXPLAINED CONT.", HelpPage6, HelpPage8, MoreButtonsContents);
-  return 1;
+  return ShowHelpPage(7, "BUTTONS EXPLAINED CONT.", HelpPage6, HelpPage8, MoreButtonsContents);
 }
 
 uint16_t HelpPage8(WindowRecord*, ClickArea*) {
-  ShowHelpPage(8, "Note From the Author", HelpPage7, NullHandler, NoteContents);
-  return 1;
+  return ShowHelpPage(8, "Note From the Author", HelpPage7, NullHandler, NoteContents);
 }

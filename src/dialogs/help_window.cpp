@@ -105,12 +105,13 @@ void SetHelpButtons(ClickHandler previous, ClickHandler next) {
   Beep(400, 1);
 }
 
-void ShowHelpPage(uint8_t page, const char* title, ClickHandler previous, ClickHandler next,
-                  void (*contents)()) {
+uint16_t ShowHelpPage(uint8_t page, const char* title, ClickHandler previous, ClickHandler next,
+                      void (*contents)()) {
   DrawHelpFrame(previous, next);
   OutlinedText(370, 370, "Page " + std::to_string(page) + " of 8", 0, 14);
   EmbossText(370, 114, 3, title);
   contents();
   ShowMouse();
   SetHelpButtons(previous, next);
+  return 1;
 }

@@ -42,23 +42,7 @@ void MouseControlDialog(int16_t x, int16_t y) {
     DrawStepperRow(window, x, y, RowTop[row], RowLabel[row], values[row]);
   ShowMouse();
 
-  uint16_t closedWith = 0;
-  while (closedWith == 0) {
-    const ClickArea* area = PollClick(window);
-    if (area == nullptr) continue;
-    if (area->Number == CancelArea || area->Number == OkArea) {
-      closedWith = area->Number;
-      continue;
-    }
-    // Areas 3 and 4 are row 1's left and right arrows, 5 and 6 row 2's, 7 and 8 row 3's.
-    const int row = (area->Number - 3) / 2;
-    if (row < 0 || row >= RowCount) continue;
-    const bool up = (area->Number - 3) % 2 == 1;
-    values[row] = StepSpeed(values[row], up);
-    HideMouse();
-    ShowStepperValue(x, y, RowTop[row], values[row]);
-    ShowMouse();
-  }
+  const uint16_t closedWith = RunStepperRows(window, x, y, RowTop, values, RowCount, StepSpeed);
 
   EndStepperRows();
   if (closedWith == OkArea) SetMouseSensitivity(values[0], values[1], values[2]);

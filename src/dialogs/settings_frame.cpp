@@ -1,5 +1,5 @@
-// The frame and the arrow rows of the stepping settings dialogs (mouse control, computer
-// delay). Every position is given for a window at 113,147 and moved with the window.
+// The frame, the arrow rows and their clicks of the stepping settings dialogs (mouse control,
+// computer delay). Every position is given for a window at 113,147 and moved with the window.
 #include "dialogs/settings_frame.h"
 
 #include <string>
@@ -95,6 +95,22 @@ void ShowStepperValue(int16_t x, int16_t y, int16_t t, uint16_t value) {
   SetFillStyle(SolidFill, 8);
   Bar(170 + dx, t + 1 + dy, 198 + dx, t + 16 + dy);
   EmbossText(184 + dx, t + 1 + dy, 7, std::to_string(value));
+}
+
+uint16_t RunStepperRows(WindowRecord* window, int16_t x, int16_t y, const int16_t* rowTops,
+                        uint16_t* values, int rowCount, StepProcedure step) {
+  for (;;) {
+    const ClickArea* area = PollClick(window);
+    if (area == nullptr) continue;
+    if (area->Number == CancelArea || area->Number == OkArea) return area->Number;
+    const int arrow = area->Number - (OkArea + 1);
+    const int row = arrow / 2;
+    if (arrow < 0 || row >= rowCount) continue;
+    values[row] = step(values[row], arrow % 2 == 1);
+    HideMouse();
+    ShowStepperValue(x, y, rowTops[row], values[row]);
+    ShowMouse();
+  }
 }
 
 void EndStepperRows() {

@@ -1,5 +1,6 @@
 // The frame shared by the stepping settings dialogs: the window with its title bar, cancel
-// and OK buttons and picture frame, and the rows of arrow buttons around a value box.
+// and OK buttons and picture frame, and the rows of arrow buttons around a value box with
+// the clicks that step them.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,5 +28,13 @@ void DrawStepperRow(WindowRecord* window, int16_t x, int16_t y, int16_t t,
                     const std::string& label, uint16_t value);
 // Replaces the value shown in the box of the row at top edge t.
 void ShowStepperValue(int16_t x, int16_t y, int16_t t, uint16_t value);
+// One step of a row's value, up (right arrow) or down (left arrow).
+using StepProcedure = uint16_t (*)(uint16_t value, bool up);
+// Takes the clicks on the window until its cancel or OK button is clicked. The rows' arrow
+// buttons are the areas after OK, two a row in the order of drawing, left arrow first: an
+// arrow steps its row's value with `step` and shows the new value. Returns the area number
+// of the button that closed the dialog.
+uint16_t RunStepperRows(WindowRecord* window, int16_t x, int16_t y, const int16_t* rowTops,
+                        uint16_t* values, int rowCount, StepProcedure step);
 // Puts back the text settings the rest of the program expects.
 void EndStepperRows();

@@ -10,14 +10,27 @@
 #include "ui/bitmap_text.h"
 #include "widgets/widgets.h"
 
+SavedDrawing SaveDrawing() {
+  SavedDrawing saved;
+  saved.planes.resize(sizeof VideoPlanes);
+  std::memcpy(saved.planes.data(), VideoPlanes, sizeof VideoPlanes);
+  saved.font = CurrentFont;
+  saved.colour = GetColor();
+  GetTextSettings(saved.text);
+  return saved;
+}
+
+void RestoreDrawing(const SavedDrawing& saved) {
+  std::memcpy(VideoPlanes, saved.planes.data(), sizeof VideoPlanes);
+  CurrentFont = saved.font;
+  SetColor(saved.colour);
+  SetTextStyle(saved.text.font, saved.text.direction, saved.text.charSize);
+  SetTextJustify(saved.text.horiz, saved.text.vert);
+}
+
 DrawnText RenderOutlinedText(int x, int y, const std::string& text, BitmapFont font,
                              uint8_t outline, uint8_t face) {
-  std::vector<uint8_t> saved(sizeof VideoPlanes);
-  std::memcpy(saved.data(), VideoPlanes, sizeof VideoPlanes);
-  const BitmapFont savedFont = CurrentFont;
-  const int savedColour = GetColor();
-  TextSettingsType settings;
-  GetTextSettings(settings);
+  const SavedDrawing saved = SaveDrawing();
 
   int background = 0;
   while (background == outline || background == face) ++background;
@@ -43,10 +56,7 @@ DrawnText RenderOutlinedText(int x, int y, const std::string& text, BitmapFont f
       if (colour == face) ++drawn.facePixels;
     }
 
-  std::memcpy(VideoPlanes, saved.data(), sizeof VideoPlanes);
-  CurrentFont = savedFont;
-  SetColor(savedColour);
-  SetTextJustify(settings.horiz, settings.vert);
+  RestoreDrawing(saved);
   return drawn;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "assets/fonts.h"
+#include "platform/graph.h"
 #include "support/screen_picture.h"
 
 struct DrawnText {
@@ -12,6 +14,17 @@ struct DrawnText {
   int face = 0;                          // the face colour
   int facePixels = 0;                    // pixels of the face colour in the box
 };
+
+// The screen and the drawing settings, kept while a drawing to compare is made on a blank screen.
+struct SavedDrawing {
+  std::vector<uint8_t> planes;
+  BitmapFont font = nullptr;
+  int colour = 0;
+  TextSettingsType text{};
+};
+SavedDrawing SaveDrawing();
+// Puts back the screen, the font, the colour and the text style and justification.
+void RestoreDrawing(const SavedDrawing& saved);
 
 // OutlinedText(x, y, text, outline, face) in `font`, centred, drawn on a blank screen; the
 // screen, the font and the text settings are put back afterwards.

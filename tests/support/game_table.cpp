@@ -6,14 +6,13 @@
 #include "app/main_screen.h"
 #include "game/board.h"
 #include "platform/graph.h"
+#include "support/headless_graphics.h"
 #include "support/input_session.h"
 #include "ui/input.h"
 #include "ui/windows.h"
 
 void OpenGameTable() {
-  Headless.displayAvailable = true;
-  int driver = VGA, mode = VGAHi;
-  InitGraph(driver, mode, "");
+  StartHeadlessGraphics();
   StartInput(true);
   ResetGameState();
   SoundOn = 1;

@@ -87,6 +87,23 @@ ModalRun RunModal(const std::vector<std::string>& scripts, const std::function<v
   return run;
 }
 
+testing::AssertionResult FixedWindowAt(const WaitSnapshot& wait, int x1, int y1, int x2, int y2) {
+  if (wait.x1 == x1 && wait.y1 == y1 && wait.x2 == x2 && wait.y2 == y2 && wait.movable == 0)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "the top window is " << wait.x1 << "," << wait.y1 << " - " << wait.x2 << "," << wait.y2
+         << (wait.movable == 0 ? ", fixed" : ", movable") << "; expected " << x1 << "," << y1
+         << " - " << x2 << "," << y2 << ", fixed";
+}
+
+testing::AssertionResult AreaAt(const AreaSnapshot& area, int x1, int y1, int x2, int y2) {
+  if (area.x1 == x1 && area.y1 == y1 && area.x2 == x2 && area.y2 == y2)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "area " << area.number << " is " << area.x1 << "," << area.y1 << " - " << area.x2 << ","
+         << area.y2 << "; expected " << x1 << "," << y1 << " - " << x2 << "," << y2;
+}
+
 std::string ClickIn(int x1, int y1, int x2, int y2) {
   return "click " + std::to_string((x1 + x2) / 2) + " " + std::to_string((y1 + y2) / 2) + "\n";
 }

@@ -1,6 +1,8 @@
 // Test support: runs a modal screen in-process on scripted clicks and records what the user
 // sees each time the screen waits for input.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +40,11 @@ struct ModalRun {
 // is used up and the screen asks for input again, a snapshot is taken and the next script
 // begins; after the last one the run is stopped. Pass "" first to see the first wait.
 ModalRun RunModal(const std::vector<std::string>& scripts, const std::function<void()>& screen);
+
+// The top window at the wait lies at x1,y1 - x2,y2 and cannot be dragged.
+testing::AssertionResult FixedWindowAt(const WaitSnapshot& wait, int x1, int y1, int x2, int y2);
+// The click area covers x1,y1 - x2,y2 (positions within its window).
+testing::AssertionResult AreaAt(const AreaSnapshot& area, int x1, int y1, int x2, int y2);
 
 // A click in the middle of a rectangle.
 std::string ClickIn(int x1, int y1, int x2, int y2);

@@ -68,6 +68,12 @@ void PutCarPosition(std::string& file, int car, int seat, int16_t position) {
   PutInt16(file, car, CarRows + 10 * (car - 1) + 2 * (seat - 1), position);
 }
 
+void PutCarsAtTheirStarts(std::string& file) {
+  for (int car = 1; car <= 4; ++car)
+    for (int seat = 1; seat <= 4; ++seat)
+      PutCarPosition(file, car, seat, static_cast<int16_t>(car));
+}
+
 
 std::string FileDifference(const std::string& actual, const std::string& expected) {
   for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i)

@@ -8,9 +8,10 @@
 
 #include "assets/fonts.h"
 #include "game/game_state.h"
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/drawn_text.h"
+#include "support/headless_graphics.h"
 #include "ui/bitmap_text.h"
 
 std::string PlayerFileWith(const FileSettings& settings) {
@@ -74,28 +75,15 @@ testing::AssertionResult ShowsDrawing(const ScreenCopy& screen, uint8_t backgrou
   if (screen.size() != static_cast<std::size_t>(ScreenWidth) * ScreenHeight)
     return testing::AssertionFailure() << "no screen";
   const bool opened = !GraphicsActive();
-  if (opened) {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
-  }
-  std::vector<uint8_t> saved(sizeof VideoPlanes);
-  std::memcpy(saved.data(), VideoPlanes, sizeof VideoPlanes);
-  const BitmapFont savedFont = CurrentFont;
-  const int savedColour = GetColor();
-  TextSettingsType settings;
-  GetTextSettings(settings);
+  if (opened) StartHeadlessGraphics();
+  const SavedDrawing saved = SaveDrawing();
 
   SetFillStyle(SolidFill, background);
   Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
   draw();
   const ScreenCopy drawn = CopyScreen();
 
-  std::memcpy(VideoPlanes, saved.data(), sizeof VideoPlanes);
-  CurrentFont = savedFont;
-  SetColor(savedColour);
-  SetTextStyle(settings.font, settings.direction, settings.charSize);
-  SetTextJustify(settings.horiz, settings.vert);
+  RestoreDrawing(saved);
   if (opened) CloseGraph();
 
   int changed = 0;
@@ -160,6 +148,19 @@ testing::AssertionResult ShowsPanel(const ScreenCopy& screen, int x1, int y1, in
                                              << y2 << "): " << e.name << " edge pixel (" << x << ", "
                                              << y << ") is " << CopyPixel(screen, x, y);
   return testing::AssertionSuccess();
+}
+
+void ExpectSettingsFrame(const WaitSnapshot& first) {
+  EXPECT_TRUE(FixedWindowAt(first, 113, 147, 289, 286));
+  EXPECT_TRUE(first.pointerShown);
+  EXPECT_EQ(first.mouseX, 283);
+  EXPECT_EQ(first.mouseY, 280);
+  const ScreenCopy& s = first.screen;
+  EXPECT_TRUE(ShowsPanel(s, 113, 147, 289, 286, false));
+  EXPECT_TRUE(ShowsPanel(s, 115, 149, 287, 171, true));
+  EXPECT_TRUE(ShowsPanel(s, 257, 173, 287, 202, true));
+  EXPECT_TRUE(ShowsPanel(s, 257, 204, 287, 253, true));
+  EXPECT_TRUE(ShowsPanel(s, 257, 255, 287, 284, true));
 }
 
 double MiddleOfDrawing(const ScreenCopy& screen, int x1, int y1, int x2, int y2, int background) {

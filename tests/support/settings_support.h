@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/modal_run.h"
 #include "support/screen_picture.h"
 #include "support/script_run.h"
 
@@ -54,6 +55,11 @@ testing::AssertionResult ShowsTitle(const ScreenCopy& screen, int x, int y, cons
 // raised, the other way round when sunken.
 testing::AssertionResult ShowsPanel(const ScreenCopy& screen, int x1, int y1, int x2, int y2,
                                     bool raised);
+
+// The frame of a stepping settings dialog at 113,147 as its first wait shows it: the fixed
+// window with the pointer shown on OK, and the panels of the window, the title bar, the
+// cancel button, the picture and the OK button.
+void ExpectSettingsFrame(const WaitSnapshot& first);
 
 // The horizontal middle of the pixels in the rectangle that are not `background`; -1 when
 // there are none.

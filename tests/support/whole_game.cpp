@@ -14,8 +14,8 @@ std::string GamePlayerFile(const GameSetup& setup) {
   for (int seat = 1; seat <= 4; ++seat) {
     const char letter = seat <= static_cast<int>(setup.seats.size()) ? setup.seats[seat - 1] : 'C';
     PutInt16(file, seat, Off::Type, letter == 'H' ? 1 : letter == 'E' ? 3 : 2);
-    for (int car = 1; car <= 4; ++car) PutCarPosition(file, car, seat, static_cast<int16_t>(car));
   }
+  PutCarsAtTheirStarts(file);
   PutByte(file, 1, Off::Sound, setup.sound ? 1 : 0);
   PutByte(file, 1, Off::DragRace, setup.dragRace ? 1 : 0);
   PutByte(file, 1, Off::Delay, setup.delay);
@@ -54,6 +54,21 @@ SavedGame ReadSavedGame(const std::string& bytes) {
 
 bool SameHole(int p, int s, int q, int t) {
   return std::strcmp(BoardEntry(p, s), BoardEntry(q, t)) == 0 && BoardEntry(p, s)[0] != '\0';
+}
+
+testing::AssertionResult CarsStandRight(const SavedGame& game) {
+  for (int s = 1; s <= 4; ++s)
+    for (int k = 1; k <= 4; ++k) {
+      const int p = game.seats[s].cars[k];
+      if (!(p == k || (p >= 5 && p <= 72)))
+        return testing::AssertionFailure() << "seat " << s << " car " << k << " at " << p;
+      for (int t = 1; t <= 4; ++t)
+        for (int j = 1; j <= 4; ++j)
+          if ((t != s || j != k) && SameHole(p, s, game.seats[t].cars[j], t))
+            return testing::AssertionFailure()
+                   << "seat " << s << " car " << k << " and seat " << t << " car " << j << " share a hole";
+    }
+  return testing::AssertionSuccess();
 }
 
 std::vector<Roll> RollsIn(const std::vector<Tone>& tones) {

@@ -1,6 +1,8 @@
 // Test support for whole games played through the script runner: player files with chosen seats,
 // the scripts that play them, the saved game read back, and the tone log read as game sounds.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ SavedGame ReadSavedGame(const std::string& bytes);
 
 // True when position p of seat s and position q of seat t are the same board hole.
 bool SameHole(int p, int s, int q, int t);
+// Every car stands in its own starting hole (numbered like the car) or on a board position, and
+// no two cars share a hole.
+testing::AssertionResult CarsStandRight(const SavedGame& game);
 
 // The game's sounds as the tone log shows them, with DelayFactor `delay`.
 struct Throw {

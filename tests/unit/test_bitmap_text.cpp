@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
 #include "support/screen_picture.h"
 #include "ui/bitmap_text.h"
 #include "ui/direct_draw.h"
@@ -57,9 +57,7 @@ void PrintTo(const Lit& l, std::ostream* os) {
 class BitmapText : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     ASSERT_EQ(GraphResult(), grOk);
     VideoClear();
     WriteFunction = WriteReplace;

@@ -65,10 +65,7 @@ void ExpectButton(const ScreenCopy& screen, const Rect& r) {
 }
 
 void ExpectArea(const AreaSnapshot& a, const Rect& r) {
-  EXPECT_EQ(a.x1, r.x1) << "area " << a.number;
-  EXPECT_EQ(a.y1, r.y1) << "area " << a.number;
-  EXPECT_EQ(a.x2, r.x2) << "area " << a.number;
-  EXPECT_EQ(a.y2, r.y2) << "area " << a.number;
+  EXPECT_TRUE(AreaAt(a, r.x1, r.y1, r.x2, r.y2));
 }
 
 void ExpectPrompt(const ScreenCopy& screen, uint8_t colour) {
@@ -123,11 +120,7 @@ TEST_F(ChoiceWindowTest, CornerWindowLayoutDependsOnTheScreenCornerOnly) {
       ASSERT_TRUE(run.finished);
       ASSERT_EQ(run.waits.size(), 1u);
       const WaitSnapshot& w = run.waits[0];
-      EXPECT_EQ(w.x1, hole.X - 55);
-      EXPECT_EQ(w.y1, hole.Y - 55);
-      EXPECT_EQ(w.x2, hole.X + 55);
-      EXPECT_EQ(w.y2, hole.Y + 55);
-      EXPECT_EQ(w.movable, 0);
+      EXPECT_TRUE(FixedWindowAt(w, hole.X - 55, hole.Y - 55, hole.X + 55, hole.Y + 55));
       EXPECT_EQ(w.mouseX, hole.X + 10);
       EXPECT_EQ(w.mouseY, hole.Y + 6);
       ASSERT_EQ(w.areas.size(), 2u);
@@ -195,11 +188,7 @@ TEST_F(ChoiceWindowTest, MiddleAreasFollowTheCurrentPlayersCorners) {
       if (i > 1) continue;
 
       const WaitSnapshot& w = run.waits[0];
-      EXPECT_EQ(w.x1, 315);
-      EXPECT_EQ(w.y1, 187);
-      EXPECT_EQ(w.x2, 425);
-      EXPECT_EQ(w.y2, 297);
-      EXPECT_EQ(w.movable, 0);
+      EXPECT_TRUE(FixedWindowAt(w, 315, 187, 425, 297));
       EXPECT_EQ(w.mouseX, 380);
       EXPECT_EQ(w.mouseY, 248);
       for (const Rect& r : MiddlePanels) ExpectButton(w.screen, r);

@@ -8,9 +8,9 @@
 #include "assets/fonts.h"
 #include "assets/icon_format.h"
 #include "assets/icons.h"
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
 #include "ui/bitmap_text.h"
 #include "ui/direct_draw.h"
 
@@ -109,9 +109,7 @@ bool Overlap(const Placed& a, const Placed& b) {
 }
 
 TEST(ContactSheet, WritesAllFontsAndPictures) {
-  Headless.displayAvailable = true;
-  int driver = VGA, mode = VGAHi;
-  InitGraph(driver, mode, "");
+  StartHeadlessGraphics();
   ASSERT_EQ(GraphResult(), grOk);
   const BitmapFont savedFont = CurrentFont;
   SetFillStyle(SolidFill, Background);

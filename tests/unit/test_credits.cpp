@@ -7,11 +7,8 @@
 #include "support/script_run.h"
 
 namespace {
-// Bytes past the 792 of the records: a save drops them, so they tell whether one was made.
-const std::string Tail = "not saved yet";
-const std::string File = PlainPlayerFile() + Tail;
+const std::string File = PlainPlayerFile() + UnsavedTail;
 
-const std::string AtMainScreen = UntilChoice + ChooseContinue;
 const std::string OpenCredits = "click 30 421\nwait 2000\n";
 const std::string OpenQuit = "click 69 446\nwait 2000\n";
 const std::string ClickOk = "click 568 278\nwait 2000\n";

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "assets/icons.h"
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
 #include "support/panel_check.h"
 #include "support/screen_picture.h"
 #include "ui/direct_draw.h"
@@ -18,9 +18,7 @@ namespace {
 class Die : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     VideoClear();
   }
   void TearDown() override { CloseGraph(); }

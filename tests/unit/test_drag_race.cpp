@@ -1,9 +1,8 @@
-// The drag race screen: its windows and texts, the rounds of random steps, ties, the result,
-// the race wins and free rides it hands out, its pace, and the seven-segment counters.
+// The drag race screen: its windows and texts, the rounds of random steps, ties, the opening
+// race's result and race win, its pace, and the seven-segment counters.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "platform/graph.h"
 #include "platform/random.h"
 #include "platform/video.h"
+#include "support/drag_race_support.h"
 #include "support/drawn_text.h"
 #include "support/game_table.h"
 #include "support/modal_run.h"
@@ -24,171 +24,6 @@
 #include "ui/windows.h"
 
 namespace {
-
-int LaneY(int seat) { return 197 + 25 * (seat - 1); }
-
-// The race as the rules describe it, played on the program's own generator from a seed.
-struct RaceForecast {
-  uint8_t winner = 0;
-  int rounds = 0;
-  int ties = 0;
-  uint32_t seedAfter = 0;
-  std::array<uint16_t, 5> dist{};                 // at the end
-  std::array<bool, 5> lastRacers{};               // the cars of the last start
-  std::array<std::vector<uint16_t>, 5> slowSteps;  // distances reached by a step of 1, last start
-  std::array<uint16_t, 5> tieDist{};              // at the first tie
-};
-
-RaceForecast Forecast(uint32_t seed, std::array<bool, 5> racing, std::array<uint16_t, 5> dist) {
-  RaceForecast f;
-  const uint32_t saved = RandSeed;
-  RandSeed = seed;
-  while (f.winner == 0) {
-    ++f.rounds;
-    bool finished = false;
-    for (int s = 1; s <= 4; ++s) {
-      if (!racing[s]) continue;
-      const uint16_t step = static_cast<uint16_t>(Random(8) + 1);
-      dist[s] = static_cast<uint16_t>(dist[s] + step);
-      if (step == 1) f.slowSteps[s].push_back(dist[s]);
-      if (dist[s] > 388) finished = true;
-    }
-    if (!finished) continue;
-    uint16_t best = 0;
-    for (int s = 1; s <= 4; ++s) best = std::max(best, dist[s]);
-    int ties = 0;
-    for (int s = 1; s <= 4; ++s)
-      if (dist[s] == best) {
-        ++ties;
-        f.winner = static_cast<uint8_t>(s);
-      }
-    if (ties == 1) break;
-    f.winner = 0;
-    if (f.ties++ == 0) f.tieDist = dist;
-    for (int s = 1; s <= 4; ++s) {
-      racing[s] = dist[s] == best;
-      dist[s] = 0;
-      f.slowSteps[s].clear();
-    }
-  }
-  f.seedAfter = RandSeed;
-  f.dist = dist;
-  f.lastRacers = racing;
-  RandSeed = saved;
-  return f;
-}
-
-// The first seed from 1 on whose race has the wanted outcome.
-uint32_t FindSeed(std::array<bool, 5> racing, std::array<uint16_t, 5> dist,
-                  const std::function<bool(const RaceForecast&)>& wanted) {
-  for (uint32_t seed = 1;; ++seed)
-    if (wanted(Forecast(seed, racing, dist))) return seed;
-}
-
-std::array<bool, 5> InRaceFlags() {
-  std::array<bool, 5> flags{};
-  for (int s = 1; s <= 4; ++s) flags[s] = Players[s].InRace != 0;
-  return flags;
-}
-
-// Clicks on the OK button of the score window.
-const std::string Ok = ClickIn(422, 413, 438, 428);
-
-// "" to see the first wait, then an OK click for each of `waits` waits.
-std::vector<std::string> OkClicks(int waits) {
-  std::vector<std::string> scripts{""};
-  for (int i = 0; i < waits; ++i) scripts.push_back(Ok);
-  return scripts;
-}
-
-int CountNot(const ScreenCopy& screen, int x1, int y1, int x2, int y2, int colour) {
-  return (x2 - x1 + 1) * (y2 - y1 + 1) - CountColour(screen, x1, y1, x2, y2, colour);
-}
-
-// The screen outside the rectangles equals the other one.
-testing::AssertionResult SameOutside(const ScreenCopy& expected, const ScreenCopy& actual,
-                                     const std::vector<std::array<int, 4>>& except) {
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) {
-      bool skip = false;
-      for (const auto& r : except) skip = skip || (x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]);
-      if (!skip && CopyPixel(expected, x, y) != CopyPixel(actual, x, y))
-        return testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
-    }
-  return testing::AssertionSuccess();
-}
-
-// The segments' midpoints relative to a counter cell, a to g.
-constexpr std::array<std::pair<int, int>, 7> SegmentPoints = {
-    {{6, 3}, {9, 6}, {9, 11}, {6, 13}, {3, 11}, {3, 6}, {6, 8}}};
-
-// The characters the counter at (x, y) shows, as the set of lit segments of each cell.
-std::string LitSegments(const ScreenCopy& screen, int x, int y) {
-  std::string lit;
-  for (auto [dx, dy] : SegmentPoints) {
-    const int colour = CopyPixel(screen, x + dx, y + dy);
-    lit += colour == 14 ? '1' : colour == 1 ? '0' : '?';
-  }
-  return lit;
-}
-
-// The lit segments of a digit (a..g), or of a space.
-std::string Pattern(char c) {
-  static const std::array<const char*, 10> digits = {"1111110", "0110000", "1101101", "1111001",
-                                                     "0110011", "1011011", "0011111", "1110000",
-                                                     "1111111", "1110011"};
-  return c == ' ' ? "0000000" : digits[static_cast<std::size_t>(c - '0')];
-}
-
-// The counter of the seat shows the three characters.
-testing::AssertionResult CounterShows(const ScreenCopy& screen, int seat, const std::string& text) {
-  for (int i = 0; i < 3; ++i) {
-    const std::string lit = LitSegments(screen, 404 + 9 * i, LaneY(seat) + 115);
-    if (lit != Pattern(text[static_cast<std::size_t>(i)]))
-      return testing::AssertionFailure() << "seat " << seat << " cell " << i << ": " << lit
-                                         << " for '" << text[static_cast<std::size_t>(i)] << "'";
-  }
-  return testing::AssertionSuccess();
-}
-
-std::string Three(uint16_t n) {
-  std::string text = std::to_string(n);
-  return std::string(3 - text.size(), ' ') + text;
-}
-
-// The main screen drawn afresh, the pointer hidden.
-void RedrawTable() {
-  HideMouse();
-  while (TopWindow) PopWindow();
-  DrawMainScreen();
-  HideMouse();
-}
-
-class DragRaceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    OpenGameTable();
-    HideMouse();
-  }
-  void TearDown() override { CloseGameTable(); }
-
-  // A new game's opening race with these seats, from `seed`.
-  RaceForecast StartOpening(std::initializer_list<PlayerType> types, uint32_t seed) {
-    SetSeatTypes(types);
-    PrepareNewGame();
-    RandSeed = seed;
-    return Forecast(seed, InRaceFlags(), {});
-  }
-
-  // A landing race of car k of seat c on a car of seat o.
-  void PrepareLanding(uint8_t c, uint8_t k, uint8_t o) {
-    CurrentPlayer = c;
-    SelectedCar = k;
-    for (int s = 1; s <= 4; ++s) Players[s].InRace = 0;
-    Players[c].InRace = 1;
-    Players[o].InRace = 1;
-  }
-};
 
 TEST_F(DragRaceTest, OpeningRaceWithAnEmptySeatRacesTheOtherThreeAndNamesTheStarter) {
   for (uint8_t option : {0, 1}) {
@@ -211,16 +46,9 @@ TEST_F(DragRaceTest, OpeningRaceWithAnEmptySeatRacesTheOtherThreeAndNamesTheStar
     const ScreenCopy& start = run.waits[0].screen;
 
     // Three windows, each fixed; the top one is the score window with the OK area.
-    EXPECT_EQ(run.waits[0].x1, 302);
-    EXPECT_EQ(run.waits[0].y1, 299);
-    EXPECT_EQ(run.waits[0].x2, 438);
-    EXPECT_EQ(run.waits[0].y2, 428);
-    EXPECT_EQ(run.waits[0].movable, 0);
+    EXPECT_TRUE(FixedWindowAt(run.waits[0], 302, 299, 438, 428));
     ASSERT_EQ(run.waits[0].areas.size(), 1u);
-    EXPECT_EQ(run.waits[0].areas[0].x1, 120);
-    EXPECT_EQ(run.waits[0].areas[0].y1, 114);
-    EXPECT_EQ(run.waits[0].areas[0].x2, 136);
-    EXPECT_EQ(run.waits[0].areas[0].y2, 129);
+    EXPECT_TRUE(AreaAt(run.waits[0].areas[0], 120, 114, 136, 129));
     EXPECT_EQ(run.waits[0].mouseX, 435);
     EXPECT_EQ(run.waits[0].mouseY, 425);
     EXPECT_TRUE(run.waits[0].pointerShown);
@@ -419,107 +247,6 @@ TEST_F(DragRaceTest, ASlowStepLeavesTwoDashesBehindTheCar) {
               static_cast<int>(dashes.size()));
     EXPECT_EQ(CountNot(end, 158, y - 6, f.dist[s] + 159, y + 16, 7),
               static_cast<int>(dashes.size()));
-  }
-}
-
-TEST_F(DragRaceTest, LandingRaceGivesTheHeadStartAndSettlesTheRaceWins) {
-  struct Case {
-    const char* name;
-    bool landingWins;
-    int16_t landingWinsBefore, opponentWinsBefore;
-    int16_t landingWinsAfter, opponentWinsAfter;
-    uint8_t freeRideSeat;  // 0 none, else the landing seat 2 or the opponent seat 4
-  };
-  const Case cases[] = {
-      {"landing car wins", true, 0, 1, 1, 0, 0},
-      {"loser with no wins keeps 0", true, 1, 0, 2, 0, 0},
-      {"opponent wins", false, 2, 0, 1, 1, 0},
-      {"landing car's third win", true, 2, 2, 3, 1, 2},
-      {"opponent's third win", false, 0, 2, 0, 3, 4},
-  };
-  const uint8_t c = 2, k = 3, o = 4, j = 2;
-  for (const Case& t : cases) {
-    SCOPED_TRACE(t.name);
-    DragRaceOption = 1;
-    PlaceCars({});
-    RedrawTable();
-    const ScreenCopy before = CopyScreen();
-    PrepareLanding(c, k, o);
-    Players[c].DiceSum = 36;
-    for (int s = 1; s <= 4; ++s)
-      for (int n = 0; n < 4; ++n) Players[s].RaceWins[n] = 0;
-    Players[c].RaceWins[k - 1] = t.landingWinsBefore;
-    Players[o].RaceWins[j - 1] = t.opponentWinsBefore;
-    FreeRidePlayer = 1;
-    FreeRideCar = 1;
-    const std::array<uint16_t, 5> headStart{0, 0, 36, 0, 0};
-    RandSeed = FindSeed(InRaceFlags(), headStart, [&](const RaceForecast& f) {
-      return f.ties == 0 && (f.winner == c) == t.landingWins;
-    });
-    const RaceForecast f = Forecast(RandSeed, InRaceFlags(), headStart);
-
-    const ModalRun run = RunModal(OkClicks(2), [] { DragRace(LandingRace, 4, 2); });
-    ASSERT_TRUE(run.finished);
-    const ScreenCopy& start = run.waits[0].screen;
-    EXPECT_TRUE(ShowsText(start, 370, 140, "be sent back.", Font9B, 0, 14));
-    EXPECT_TRUE(ShowsText(start, 362, 420, PlayerName(Players[c]) + " has head start", Font9A, 0, 14));
-    // The landing car starts 36 pixels ahead; only the two racing cars have markers.
-    const int y = LaneY(c);
-    EXPECT_EQ(CountNot(start, 158, y - 6, 195, y + 16, 7), 0);
-    EXPECT_GT(CountNot(start, 196, y, 220, y + 11, 7), 0);
-    EXPECT_TRUE(CounterShows(start, c, " 36"));
-    EXPECT_TRUE(CounterShows(start, o, "  0"));
-    for (int s = 1; s <= 4; ++s) {
-      const HolePoint line = ParseHole(BoardEntry(StartingLinePosition, s));
-      EXPECT_EQ(CopyPixel(start, line.X - 14, line.Y - 14), s == c || s == o ? 15 : 7) << s;
-      const int lane = LaneY(s);
-      if (s != c && s != o) {
-        EXPECT_EQ(CountNot(start, 158, lane - 6, 582, lane + 16, 7), 0) << s;
-      }
-    }
-
-    EXPECT_EQ(RaceWinner, f.winner);
-    EXPECT_EQ(Players[c].RaceWins[k - 1], t.landingWinsAfter);
-    EXPECT_EQ(Players[o].RaceWins[j - 1], t.opponentWinsAfter);
-    EXPECT_EQ(FreeRidePlayer, t.freeRideSeat);
-    EXPECT_EQ(FreeRideCar, t.freeRideSeat == 0 ? 0 : t.freeRideSeat == c ? k : j);
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(Players[s].InRace, 0);
-    EXPECT_EQ(CurrentPlayer, c);
-    EXPECT_EQ(RandSeed, f.seedAfter);
-    EXPECT_TRUE(ShowsText(run.waits[1].screen, 365, LaneY(f.winner) + 128,
-                          PlayerName(Players[f.winner]), Font9A, 15, 0));
-    // A landing race leaves the board alone.
-    EXPECT_TRUE(SameOutside(before, CopyScreen(), {}));
-  }
-}
-
-TEST_F(DragRaceTest, ALandingRaceOfTwoComputerSeatsStillWaitsForOk) {
-  SetSeatTypes({PlayerType::Computer, PlayerType::Computer, PlayerType::Empty, PlayerType::Empty});
-  PrepareLanding(1, 1, 2);
-  const ModalRun run = RunModal({""}, [] { DragRace(LandingRace, 2, 4); });
-  EXPECT_FALSE(run.finished);
-  ASSERT_EQ(run.waits.size(), 1u);
-  EXPECT_EQ(run.waits[0].areas.size(), 1u);
-  EXPECT_TRUE(run.tones.empty()) << "no round before the OK";
-}
-
-TEST_F(DragRaceTest, AdjustRaceWinsCountsOnlyWithTheOptionOn) {
-  struct Case {
-    uint8_t option;
-    int16_t before;
-    uint8_t won;
-    int16_t after;
-  };
-  const Case cases[] = {{0, 2, 1, 2}, {0, 2, 0, 2}, {0, 0, 0, 0}, {1, 0, 1, 1}, {1, 2, 1, 3},
-                        {1, 2, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0}};
-  for (const Case& c : cases) {
-    DragRaceOption = c.option;
-    Players[3].RaceWins[1] = c.before;
-    Players[3].RaceWins[2] = 5;
-    AdjustRaceWins(3, 2, c.won);
-    EXPECT_EQ(Players[3].RaceWins[1], c.after)
-        << "option " << int(c.option) << ", " << c.before << " wins, won " << int(c.won);
-    EXPECT_EQ(Players[3].RaceWins[2], 5);
   }
 }
 

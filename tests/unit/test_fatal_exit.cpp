@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/backends/headless/headless.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "support/headless_graphics.h"
 #include "ui/fatal_exit.h"
 
 namespace {
@@ -45,18 +45,12 @@ void LaterExit() {
   ExitProc = SavedByLater;
 }
 
-void StartGraphics() {
-  Headless.displayAvailable = true;
-  int driver = VGA, mode = VGAHi;
-  InitGraph(driver, mode, "");
-}
-
 TEST(FatalExitDeath, LeavesGraphicsThenWritesTheMessageAndExitsWithCode1) {
   const std::string out = OutputPath("fatal");
   EXPECT_EXIT(
       {
         std::freopen(out.c_str(), "w", stdout);
-        StartGraphics();
+        StartHeadlessGraphics();
         SavedByEarlier = ExitProc;
         ExitProc = EarlierExit;
         InitFatalExit();

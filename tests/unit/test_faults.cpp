@@ -1,19 +1,18 @@
-// Faults from outside met by the whole program: damaged, missing and unwritable files of both
-// kinds, a full disk, a close request at any moment, no display and no mouse driver.
+// Faults from outside met by the whole program in its files: damaged, missing and unwritable
+// files of both kinds, a full disk, and no display (the files left alone).
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "game/board.h"
 #include "support/player_file_bytes.h"
+#include "support/score_file_bytes.h"
 #include "support/script_run.h"
 
 namespace Field = PlayerFileOffset;
@@ -23,21 +22,6 @@ const std::string PlayerFile = "zarvok.usr";
 const std::string HighScores = "zarvok.hgh";
 
 // ---- Files and folders -------------------------------------------------------------------
-
-// One 16-byte high-score record.
-std::string ScoreRecord(const std::string& name, int16_t wins, uint16_t seat, uint8_t human,
-                        uint8_t recorded = 1) {
-  std::string bytes(16, '\0');
-  bytes[0] = static_cast<char>(name.size());
-  for (std::size_t i = 0; i < name.size() && i < 9; ++i) bytes[1 + i] = name[i];
-  bytes[10] = static_cast<char>(static_cast<uint16_t>(wins) & 0xFF);
-  bytes[11] = static_cast<char>(static_cast<uint16_t>(wins) >> 8);
-  bytes[12] = static_cast<char>(seat & 0xFF);
-  bytes[13] = static_cast<char>(seat >> 8);
-  bytes[14] = static_cast<char>(human);
-  bytes[15] = static_cast<char>(recorded);
-  return bytes;
-}
 
 // Five winners with different totals, best first.
 const std::string FiveWinners = ScoreRecord("Carla", 9, 4, 0) + ScoreRecord("Bob", 7, 2, 1) +
@@ -49,17 +33,6 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
   std::string bytes(size, '\0');
   for (char& b : bytes) b = static_cast<char>(generator() & 0xFF);
   return bytes;
-}
-
-int16_t CarPositionIn(const std::string& file, int car, int seat) {
-  return Int16At(file, car, Field::CarRows + 10 * (car - 1) + 2 * (seat - 1));
-}
-
-// Seat `seat`'s number for the hole that is position `position` of seat 1.
-int16_t SamePosition(int position, int seat) {
-  for (int16_t p = FirstTrackPosition; p <= LastTrackPosition; ++p)
-    if (std::strcmp(BoardEntry(p, seat), BoardEntry(position, 1)) == 0) return p;
-  return 0;
 }
 
 // Names in the folder that end in ".new": a save left half-way.
@@ -88,12 +61,6 @@ std::string AsOrdinaryUser(const std::string& setup) {
 
 // ---- Games set up in the player file -----------------------------------------------------
 
-void PutCarsAtTheirStarts(std::string& file) {
-  for (int car = 1; car <= 4; ++car)
-    for (int seat = 1; seat <= 4; ++seat)
-      PutCarPosition(file, car, seat, static_cast<int16_t>(car));
-}
-
 // Seat 1 (played by the computer, like seat 2; seats 3 and 4 Empty) is to move and needs only
 // the one right roll to bring its last car home. Drag races off (they would wait for OK) and
 // the shortest pauses, so the game ends soon after the die is clicked.
@@ -113,42 +80,15 @@ std::string NearlyWonGame() {
   return file;
 }
 
-// Seat 1 (a person) is to roll with one car on the track at position 20, the other three home;
-// seat 2 is played by the computer. With `landing`, opponents stand on every hole a roll can
-// reach, so any move ends in a landing race.
-constexpr int16_t MovingCarStart = 20;
-std::string HumanToRoll(bool landing) {
-  std::string file = PlainPlayerFile("Ann");
-  PutInt16(file, 3, Field::Type, landing ? 2 : 3);
-  PutInt16(file, 4, Field::Type, 3);
-  PutByte(file, 1, Field::CurrentPlayer, 1);
-  PutCarsAtTheirStarts(file);
-  PutCarPosition(file, 1, 1, MovingCarStart);
-  PutCarPosition(file, 2, 1, 69);
-  PutCarPosition(file, 3, 1, 70);
-  PutCarPosition(file, 4, 1, 71);
-  if (landing)
-    for (int roll = 1; roll <= 6; ++roll) {
-      const int seat = roll <= 4 ? 2 : 3, car = roll <= 4 ? roll : roll - 4;
-      PutCarPosition(file, car, seat, SamePosition(MovingCarStart + roll, seat));
-    }
-  return file;
-}
-
 // ---- Scripts -----------------------------------------------------------------------------
 
 const std::string FirstRunAndQuit = "wait 3000\n" + OptionsOk + ChooseContinue + ConfirmQuit;
-const std::string ContinueAndQuit = UntilChoice + ChooseContinue + ConfirmQuit;
-const std::string AtMainScreen = UntilChoice + ChooseContinue;
 // The die clicked once, and the game played by the computer to its end and the Hall of Fame.
 const std::string PlayToTheEnd = AtMainScreen + "clickhere\nwait 600000\n";
 // Past the Hall of Fame and the options screen that follows it; then the window closed at the
 // idle main screen.
 const std::string LeaveTheEndAndClose = "click 370 164\nwait 3000\n" + OptionsOk + "close\n";
 const std::string PlayToTheEndAndClose = PlayToTheEnd + LeaveTheEndAndClose;
-// The die rolled for seat 1 and the pointer, put on the car's window, clicked.
-const std::string RollAndPick = "clickhere\nwait 3000\nclickhere\n";
-constexpr long long RollOfFour = 2;  // a seed that gives seat 1 a 4 for HumanToRoll
 
 // ---- What a run left ----------------------------------------------------------------------
 
@@ -366,116 +306,9 @@ TEST(Faults, DamagedHighScoreFilesAreRankedAndWrittenBackWhole) {
   }
 }
 
-namespace {
-const std::string Tail = "not saved yet";  // dropped by any save
-
-struct CloseCase {
-  const char* where;
-  std::string file;
-  std::string script;  // then the close request
-  // The tones of what was going on (none: not checked): the last one heard, and the next
-  // one of the same run left alone, are among them.
-  std::vector<unsigned> activity;
-  bool raceOnScreen = false;  // the shots main.png and race.png show the board, then the race
-};
-
-void ExpectRaceOnScreen(const ScriptRun& run) {
-  const Screen main = run.Shot("main.png"), race = run.Shot("race.png");
-  ASSERT_TRUE(main.Valid() && race.Valid());
-  int changed = 0;  // in the board's middle band, which the race's lanes cover
-  for (int y = 183; y <= 297; ++y)
-    for (int x = 153; x <= 587; ++x) changed += main.At(x, y) != race.At(x, y);
-  EXPECT_GT(changed, 10000);
-}
-
-// The same run left alone: it was in the middle of the activity, and went on with it.
-void ExpectInTheMiddle(const CloseCase& c, const ScriptRun& run, const RunOptions& options) {
-  const ScriptRun alone = RunScript(c.script + "wait 20000\n", options);
-  const auto among = [&](unsigned hz) {
-    return std::find(c.activity.begin(), c.activity.end(), hz) != c.activity.end();
-  };
-  const std::size_t heard = run.tones.size();
-  ASSERT_GT(heard, 0u);
-  ASSERT_LT(heard, alone.tones.size());
-  for (std::size_t i = 0; i + 1 < heard; ++i) EXPECT_EQ(run.tones[i], alone.tones[i]) << i;
-  // The last tone was cut short by the end.
-  EXPECT_EQ(run.tones.back().startMs, alone.tones[heard - 1].startMs);
-  EXPECT_TRUE(among(run.tones.back().hz)) << run.tones.back().hz;
-  EXPECT_TRUE(among(alone.tones[heard].hz)) << alone.tones[heard].hz;
-}
-}  // namespace
-
-// A close request (the window closed, a termination signal) in the middle of anything but the
-// idle main screen ends the program at once: the file keeps what the last finished save wrote,
-// so no half-made move, race or dialog reaches it.
-TEST(Faults, CloseRequestInTheMiddleOfAnythingSavesNothing) {
-  const std::string human = HumanToRoll(false);
-  const std::vector<unsigned> ClickSounds = {110, 165}, DieThrows = {8000, 10000};
-  const CloseCase cases[] = {
-      // 400 ms after the pick: the car has moved two of its four holes.
-      {"a car moving hole by hole", human, AtMainScreen + RollAndPick + "wait 400\n", ClickSounds},
-      {"the computer's turn after the move", human, AtMainScreen + RollAndPick + "wait 1200\n",
-       DieThrows},
-      {"a landing race, waiting for OK",
-       HumanToRoll(true),
-       AtMainScreen + "shot main.png\n" + RollAndPick + "wait 20000\nshot race.png\n",
-       {},
-       true},
-      // The pointer waits on OK; each round of the race clicks.
-      {"a landing race, the cars running", HumanToRoll(true),
-       AtMainScreen + RollAndPick + "wait 20000\nclickhere\nwait 1000\n", ClickSounds},
-      {"the options screen", PlainPlayerFile(), UntilChoice + ChooseReset, {}},
-      {"the mouse control dialog",
-       PlainPlayerFile(),
-       AtMainScreen + "click 30 359\nwait 2000\n",
-       {}},
-      {"the computer delay dialog",
-       PlainPlayerFile(),
-       AtMainScreen + "click 69 359\nwait 2000\n",
-       {}},
-      {"the Hall of Fame", PlainPlayerFile(), AtMainScreen + "click 30 451\nwait 2000\n", {}},
-  };
-  for (const CloseCase& c : cases) {
-    SCOPED_TRACE(c.where);
-    RunOptions options;
-    options.seed = RollOfFour;
-    options.files = {{PlayerFile, c.file + Tail}};
-    const ScriptRun run = RunScript(c.script + "close\nwait 100\nshot after.png\n", options);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "\n");
-    EXPECT_EQ(run.File(PlayerFile), c.file + Tail);
-    EXPECT_FALSE(run.HasFile("after.png"));
-    if (c.raceOnScreen) ExpectRaceOnScreen(run);
-    if (!c.activity.empty()) ExpectInTheMiddle(c, run, options);
-  }
-}
-
-// At the idle main screen (also with the help window open, which leaves the event loop idle)
-// the close request saves the game as it stands, as the confirmed quit does.
-TEST(Faults, CloseRequestAtTheIdleMainScreenSavesTheGameAsItStands) {
-  RunOptions options;
-  options.seed = RollOfFour;
-  options.files = {{PlayerFile, HumanToRoll(false) + Tail}};
-  // The car moved, the computer answered, and seat 1 is to roll again.
-  const ScriptRun run = RunScript(AtMainScreen + RollAndPick + "wait 20000\nclose\n", options);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "Zarvok V2.0\n");
-  const std::string saved = run.File(PlayerFile);
-  ASSERT_EQ(saved.size(), static_cast<std::size_t>(PlayerFileBytes));
-  EXPECT_EQ(ByteAt(saved, 1, Field::CurrentPlayer), 1);
-  EXPECT_EQ(Int16At(saved, 1, Field::LastDice), 4);
-  EXPECT_EQ(CarPositionIn(saved, 1, 1), MovingCarStart + 4);
-
-  const ScriptRun help = RunScript(AtMainScreen + "click 69 402\nwait 3000\nclose\n",
-                                   {.files = {{PlayerFile, PlainPlayerFile() + Tail}}});
-  EXPECT_EQ(help.exitCode, 1);
-  EXPECT_EQ(help.out, "Zarvok V2.0\n");
-  EXPECT_EQ(FileDifference(help.File(PlayerFile), PlainPlayerFile()), "");
-}
-
 // Without a display the program ends before it touches a file.
 TEST(Faults, NoDisplayEndsWithInitEgaVgaAndLeavesTheFilesAlone) {
-  const std::string file = PlainPlayerFile() + Tail;
+  const std::string file = PlainPlayerFile() + UnsavedTail;
   const ScriptRun run =
       RunScript(ContinueAndQuit, {.runnerOptions = {"--no-display"},
                                   .files = {{PlayerFile, file}, {HighScores, FiveWinners}}});
@@ -484,27 +317,4 @@ TEST(Faults, NoDisplayEndsWithInitEgaVgaAndLeavesTheFilesAlone) {
   EXPECT_EQ(run.File(PlayerFile), file);
   EXPECT_EQ(run.File(HighScores), FiveWinners);
   EXPECT_EQ(LeftOvers(run.dir), std::vector<std::string>{});
-}
-
-// On a machine without a mouse driver the keypad plays a whole turn and quits: its 7 is the
-// left button, and each stroke of 4 or 2 moves the pointer 12 pixels left or 8 down.
-TEST(Faults, WithoutAMouseDriverTheKeypadPlays) {
-  const std::string leftButton = "key kp7\n";
-  std::string toQuit = "key kp4\n";  // from the die's corner (82, 334) to the quit button (70, 446)
-  for (int i = 0; i < 14; ++i) toQuit += "key kp2\n";
-  const std::string script = UntilChoice + leftButton + "wait 2000\n" +  // CONTINUE
-                             leftButton + "wait 3000\n" +                // the die
-                             leftButton + "wait 20000\n" +               // the car
-                             toQuit + leftButton + "wait 2000\n" + leftButton + "wait 1000\n";
-  RunOptions options;
-  options.seed = RollOfFour;
-  options.runnerOptions = {"--no-mouse-driver"};
-  options.files = {{PlayerFile, HumanToRoll(false)}};
-  const ScriptRun run = RunScript(script, options);
-  EXPECT_EQ(run.exitCode, 1) << run.err;
-  EXPECT_EQ(run.out, "Zarvok V2.0\n");
-  const std::string saved = run.File(PlayerFile);
-  ASSERT_EQ(saved.size(), static_cast<std::size_t>(PlayerFileBytes));
-  EXPECT_EQ(CarPositionIn(saved, 1, 1), MovingCarStart + 4);
-  EXPECT_EQ(ByteAt(saved, 1, Field::CurrentPlayer), 1);
 }

@@ -66,18 +66,11 @@ TEST_F(FreeRideTest, TheWindowNamesTheSeatAndWaitsForOk) {
   ASSERT_TRUE(run.finished);
   ASSERT_EQ(run.waits.size(), 1u);
   const WaitSnapshot& w = run.waits[0];
-  EXPECT_EQ(w.x1, 8);
-  EXPECT_EQ(w.y1, 191);
-  EXPECT_EQ(w.x2, 91);
-  EXPECT_EQ(w.y2, 252);
-  EXPECT_EQ(w.movable, 0);
+  EXPECT_TRUE(FixedWindowAt(w, 8, 191, 91, 252));
   EXPECT_EQ(w.mouseX, 85);
   EXPECT_EQ(w.mouseY, 246);
   ASSERT_EQ(w.areas.size(), 1u);
-  EXPECT_EQ(w.areas[0].x1, 64);
-  EXPECT_EQ(w.areas[0].y1, 43);
-  EXPECT_EQ(w.areas[0].x2, 80);
-  EXPECT_EQ(w.areas[0].y2, 58);
+  EXPECT_TRUE(AreaAt(w.areas[0], 64, 43, 80, 58));
   // The raised grey window, the sunken name box, the raised OK button.
   EXPECT_EQ(CopyPixel(w.screen, 8, 191), 15);
   EXPECT_EQ(CopyPixel(w.screen, 91, 252), 0);

@@ -7,28 +7,10 @@
 #include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
+#include "support/ink_box.h"
 
 namespace {
-
-struct Box {
-  int x1, y1, x2, y2;
-  bool empty() const { return x1 > x2; }
-};
-
-// The bounding box of every pixel that is not colour 0.
-Box InkBox() {
-  Box box{ScreenWidth, ScreenHeight, -1, -1};
-  for (int y = 0; y < ScreenHeight; ++y) {
-    for (int x = 0; x < ScreenWidth; ++x) {
-      if (VideoPixel(x, y) == 0) continue;
-      box.x1 = std::min(box.x1, x);
-      box.y1 = std::min(box.y1, y);
-      box.x2 = std::max(box.x2, x);
-      box.y2 = std::max(box.y2, y);
-    }
-  }
-  return box;
-}
 
 int CountPixels(int colour) {
   int count = 0;
@@ -40,9 +22,7 @@ int CountPixels(int colour) {
 class GraphTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     ASSERT_EQ(GraphResult(), grOk);
   }
   void TearDown() override { CloseGraph(); }

@@ -15,6 +15,7 @@
 #include "support/drawn_text.h"
 #include "support/game_table.h"
 #include "support/modal_run.h"
+#include "support/score_file_bytes.h"
 #include "support/script_run.h"
 #include "support/work_folder.h"
 #include "ui/click_areas.h"
@@ -27,20 +28,6 @@ const std::string ContinueClick = "click 370 164\n";
 const std::string OptionsOkClick = "click 417 407\n";
 // The first wait is the press the screen finishes before it opens; the second, the screen.
 constexpr std::size_t ScreenWait = 1;
-
-std::string RecordBytes(const std::string& name, int16_t wins, uint16_t seat, uint8_t human,
-                        uint8_t length = 0xFF) {
-  std::string bytes(16, '\0');
-  bytes[0] = static_cast<char>(length == 0xFF ? name.size() : length);
-  for (std::size_t i = 0; i < name.size() && i < 9; ++i) bytes[1 + i] = name[i];
-  bytes[10] = static_cast<char>(static_cast<uint16_t>(wins) & 0xFF);
-  bytes[11] = static_cast<char>(static_cast<uint16_t>(wins) >> 8);
-  bytes[12] = static_cast<char>(seat & 0xFF);
-  bytes[13] = static_cast<char>(seat >> 8);
-  bytes[14] = static_cast<char>(human);
-  bytes[15] = 1;
-  return bytes;
-}
 
 int RowY(int place) { return 206 + 20 * (place - 1); }
 
@@ -100,16 +87,9 @@ TEST_F(HallOfFameTest, FromTheButtonWithoutAFileItShowsFiveEmptyRowsAndNoWinner)
   ASSERT_EQ(run.waits.size(), 2u);
   const WaitSnapshot& wait = run.waits[ScreenWait];
   // The heading panel is on top, with the one Continue area.
-  EXPECT_EQ(wait.x1, 302);
-  EXPECT_EQ(wait.y1, 52);
-  EXPECT_EQ(wait.x2, 438);
-  EXPECT_EQ(wait.y2, 181);
-  EXPECT_EQ(wait.movable, 0);
+  EXPECT_TRUE(FixedWindowAt(wait, 302, 52, 438, 181));
   ASSERT_EQ(wait.areas.size(), 1u);
-  EXPECT_EQ(wait.areas[0].x1, 3);
-  EXPECT_EQ(wait.areas[0].y1, 103);
-  EXPECT_EQ(wait.areas[0].x2, 133);
-  EXPECT_EQ(wait.areas[0].y2, 121);
+  EXPECT_TRUE(AreaAt(wait.areas[0], 3, 103, 133, 121));
   EXPECT_TRUE(wait.pointerShown);
   EXPECT_EQ(wait.mouseX, 431);
   EXPECT_EQ(wait.mouseY, 169);
@@ -179,7 +159,7 @@ TEST_F(HallOfFameTest, TheFirstWinnerWithoutAFileTakesPlaceOneAndTheOptionsScree
   // Places 2 to 5: empty entries marked as not filled from a file.
   const std::string file = WorkFolder::Read(HighScoreFileName);
   ASSERT_EQ(file.size(), 80u);
-  EXPECT_EQ(file.substr(0, 16), RecordBytes("Tansy", 3, 2, 0));
+  EXPECT_EQ(file.substr(0, 16), ScoreRecord("Tansy", 3, 2, 0));
   for (int p = 2; p <= 5; ++p) {
     const std::string entry = file.substr(16 * (p - 1), 16);
     EXPECT_EQ(entry[0], 0) << p;
@@ -205,7 +185,7 @@ TEST_F(HallOfFameTest, AWinnerIsRankedIntoTheFileAndTheTable) {
     SCOPED_TRACE(c.what);
     std::string file;
     for (int p = 1; p <= 5; ++p)
-      file += RecordBytes("Old" + std::to_string(p), c.stored[p - 1], 3, 1);
+      file += ScoreRecord("Old" + std::to_string(p), c.stored[p - 1], 3, 1);
     WorkFolder::Write(HighScoreFileName, file);
     DragRaceOption = 1;
     Players[1].Type = PlayerType::Human;
@@ -219,7 +199,7 @@ TEST_F(HallOfFameTest, AWinnerIsRankedIntoTheFileAndTheTable) {
       const std::string name = c.expected[place - 1];
       const bool isNew = name == "Win";
       const int16_t total = isNew ? c.newTotal : c.stored[name[3] - '1'];
-      EXPECT_EQ(saved.substr(16 * (place - 1), 16), RecordBytes(name, total, isNew ? 1 : 3, 1))
+      EXPECT_EQ(saved.substr(16 * (place - 1), 16), ScoreRecord(name, total, isNew ? 1 : 3, 1))
           << "place " << place;
       char wins[8];
       std::snprintf(wins, sizeof wins, "%2d", total);
@@ -233,8 +213,8 @@ TEST_F(HallOfFameTest, AWinnerIsRankedIntoTheFileAndTheTable) {
 }
 
 TEST_F(HallOfFameTest, AGameWithTheOptionOffIsRecordedAsNotApplicable) {
-  std::string file = RecordBytes("Zero", 0, 4, 0) + RecordBytes("Old", NotApplicableWins, 3, 1);
-  for (int p = 3; p <= 5; ++p) file += RecordBytes("", -10, 0, 0);
+  std::string file = ScoreRecord("Zero", 0, 4, 0) + ScoreRecord("Old", NotApplicableWins, 3, 1);
+  for (int p = 3; p <= 5; ++p) file += ScoreRecord("", -10, 0, 0);
   WorkFolder::Write(HighScoreFileName, file);
   DragRaceOption = 0;
   Players[3].Type = PlayerType::Human;
@@ -248,13 +228,13 @@ TEST_F(HallOfFameTest, AGameWithTheOptionOffIsRecordedAsNotApplicable) {
   ExpectRow(s, 3, "Old", "N/A", "Human", true);
   ExpectRow(s, 4, "", "", "", false);
   const std::string saved = WorkFolder::Read(HighScoreFileName);
-  EXPECT_EQ(saved.substr(16, 16), RecordBytes("Poppy", -5, 3, 1));
+  EXPECT_EQ(saved.substr(16, 16), ScoreRecord("Poppy", -5, 3, 1));
 }
 
 TEST_F(HallOfFameTest, ForeignEntriesShowNoCarForABadSeatAndAtMostNineCharacters) {
-  std::string file = RecordBytes("LONGERNAME", 100, 9, 1, 14) + RecordBytes("Twelve", 12, 0, 0) +
-                     RecordBytes("Three", 3, 2, 1);
-  for (int p = 4; p <= 5; ++p) file += RecordBytes("", 0, 0, 0);
+  std::string file = ScoreRecord("LONGERNAME", 100, 9, 1, 1, 14) + ScoreRecord("Twelve", 12, 0, 0) +
+                     ScoreRecord("Three", 3, 2, 1);
+  for (int p = 4; p <= 5; ++p) file += ScoreRecord("", 0, 0, 0);
   WorkFolder::Write(HighScoreFileName, file);
   const ModalRun run = Show({"", "", ContinueClick});
   ASSERT_TRUE(run.finished);
@@ -277,7 +257,7 @@ TEST_F(HallOfFameTest, TheEndOfAGameRecordsTheWinnerAndLeavesNoGameInProgress) {
   const ModalRun run = RunModal({"", "", ContinueClick, OptionsOkClick}, [] { EndTurn(); });
   ASSERT_TRUE(run.finished);
   ExpectRow(run.waits[ScreenWait].screen, 1, "Tansy", " 2", "Human", true);
-  EXPECT_EQ(WorkFolder::Read(HighScoreFileName).substr(0, 16), RecordBytes("Tansy", 2, 2, 1));
+  EXPECT_EQ(WorkFolder::Read(HighScoreFileName).substr(0, 16), ScoreRecord("Tansy", 2, 2, 1));
   EXPECT_EQ(Winner, 0);
   EXPECT_EQ(CurrentPlayer, 0);
   EXPECT_EQ(FindClickArea(MainWindow, 1)->Handler, StartButtonHandler);
@@ -306,8 +286,8 @@ const std::string ContinueAtStart = "click 478 286\n";
 const std::string HallOfFameButton = "click 30 451\n";
 
 TEST(HallOfFameProgram, MainButtonFiveShowsTheStoredListAndReturns) {
-  std::string scores = RecordBytes("Carla", 12, 4, 0) + RecordBytes("Bob", NotApplicableWins, 2, 1);
-  for (int p = 3; p <= 5; ++p) scores += RecordBytes("", -10, 0, 0);
+  std::string scores = ScoreRecord("Carla", 12, 4, 0) + ScoreRecord("Bob", NotApplicableWins, 2, 1);
+  for (int p = 3; p <= 5; ++p) scores += ScoreRecord("", -10, 0, 0);
   const ScriptRun run = RunScript(ContinueAtStart + "move 620 470\nshot main.png\n" + HallOfFameButton +
                                       "shot hof.png\n" + ContinueClick + "shot back.png\n",
                                   {.files = {{"zarvok.usr", PlayerFileWithoutGame},
@@ -332,7 +312,7 @@ TEST(HallOfFameProgram, MainButtonFiveShowsTheStoredListAndReturns) {
 TEST(HallOfFameProgram, AShortHighScoreFileEndsWithRunTimeError100) {
   const ScriptRun run = RunScript(ContinueAtStart + HallOfFameButton + "wait 100\n",
                                   {.files = {{"zarvok.usr", PlayerFileWithoutGame},
-                                             {"zarvok.hgh", RecordBytes("Bob", 2, 2, 1) + "xx"}}});
+                                             {"zarvok.hgh", ScoreRecord("Bob", 2, 2, 1) + "xx"}}});
   EXPECT_EQ(run.exitCode, 100);
   EXPECT_NE(run.out.find("Runtime error 100"), std::string::npos) << run.out;
 }

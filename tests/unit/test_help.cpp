@@ -4,25 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/main_screen.h"
 #include "assets/fonts.h"
-#include "dialogs/help.h"
 #include "dialogs/help_pages.h"
-#include "game/game_state.h"
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
-#include "support/input_session.h"
+#include "support/headless_graphics.h"
 #include "support/player_file_bytes.h"
-#include "support/screen_picture.h"
 #include "support/script_run.h"
 #include "ui/bitmap_text.h"
-#include "ui/click_areas.h"
-#include "ui/input.h"
-#include "ui/windows.h"
 
 namespace {
-// The start-up up to the event loop on the main screen: continue with the players kept.
-std::string StartUp() { return UntilChoice + ChooseContinue; }
 // A player file whose seat 1 is not new, so that no welcome window opens.
 RunOptions WithPlayers(const std::string& playerFile = PlainPlayerFile()) {
   RunOptions options;
@@ -42,7 +32,7 @@ std::string ShotAway(const std::string& name) {
 
 // The tones heard after the start-up (the same start-up alone gives the rest).
 std::vector<unsigned> HeardAfterStartUp(const ScriptRun& run) {
-  static const std::size_t startUpTones = RunScript(StartUp(), WithPlayers()).tones.size();
+  static const std::size_t startUpTones = RunScript(AtMainScreen, WithPlayers()).tones.size();
   std::vector<unsigned> heard;
   for (std::size_t i = startUpTones; i < run.tones.size(); ++i) heard.push_back(run.tones[i].hz);
   return heard;
@@ -140,9 +130,7 @@ void ExpectFrame(const Screen& s, int page) {
 }  // namespace
 
 TEST(HelpLines, EveryLineFitsThePageBody) {
-  Headless.displayAvailable = true;
-  int driver = VGA, mode = VGAHi;
-  InitGraph(driver, mode, "");
+  StartHeadlessGraphics();
   ASSERT_EQ(GraphResult(), grOk);
   const BitmapFont savedFont = CurrentFont;
   for (std::size_t i = 0; i < HelpLineCount; ++i) {
@@ -162,7 +150,7 @@ TEST(HelpLines, EveryLineFitsThePageBody) {
 }
 
 TEST(HelpWindow, BrowsesAllPagesBothWaysAndClosesOntoTheUnchangedMainScreen) {
-  std::string script = StartUp() + ShotAway("main.png") + OpenHelp + ShotAway("f1.png");
+  std::string script = AtMainScreen + ShotAway("main.png") + OpenHelp + ShotAway("f1.png");
   for (int page = 2; page <= 8; ++page)
     script += NextPage + ShotAway("f" + std::to_string(page) + ".png");
   for (int page = 7; page >= 1; --page)
@@ -199,7 +187,7 @@ TEST(HelpWindow, BrowsesAllPagesBothWaysAndClosesOntoTheUnchangedMainScreen) {
 
 TEST(HelpWindow, TheMissingArrowOfTheFirstAndLastPageDoesNothing) {
   std::string script =
-      StartUp() + OpenHelp + ShotAway("p1.png") + PreviousPage + ShotAway("p1again.png");
+      AtMainScreen + OpenHelp + ShotAway("p1.png") + PreviousPage + ShotAway("p1again.png");
   for (int page = 2; page <= 8; ++page) script += NextPage;
   script += ShotAway("p8.png") + NextPage + ShotAway("p8again.png");
   const ScriptRun run = RunScript(script, WithPlayers());
@@ -215,7 +203,7 @@ TEST(HelpWindow, MainButtonsStayOffWhileItIsOpenAndComeBackAfterwards) {
   // The sound button (main button 3) is dead while help is open, and works after closing.
   const std::string sound = Click(30, 394) + "wait 1500\n";
   const ScriptRun run = RunScript(
-      StartUp() + OpenHelp + sound + ShotAway("open.png") + CloseHelp + sound, WithPlayers());
+      AtMainScreen + OpenHelp + sound + ShotAway("open.png") + CloseHelp + sound, WithPlayers());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ExpectFrame(run.Shot("open.png"), 1);
   const std::vector<unsigned> heard = HeardAfterStartUp(run);
@@ -227,7 +215,7 @@ TEST(HelpWindow, MainButtonsStayOffWhileItIsOpenAndComeBackAfterwards) {
 }
 
 TEST(HelpWindow, PicturesStandWhereThePagesPutThem) {
-  std::string script = StartUp() + OpenHelp + ShotAway("p1.png");
+  std::string script = AtMainScreen + OpenHelp + ShotAway("p1.png");
   for (int page = 2; page <= 7; ++page)
     script += NextPage + ShotAway("p" + std::to_string(page) + ".png");
   const ScriptRun run = RunScript(script, WithPlayers());
@@ -321,125 +309,4 @@ TEST(HelpWindow, PicturesStandWhereThePagesPutThem) {
       EXPECT_LT(s.Count(r.x1, r.y1, r.x2, r.y2, 3), (r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1))
           << "page " << page << " picture at " << r.x1 << "," << r.y1;
   }
-}
-
-namespace {
-// The help window driven by direct calls on a freshly drawn main screen.
-class HelpCallsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    StartInput(true);
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
-    InitFonts();
-    ResetGameState();
-    DrawMainScreen();
-    Feed("wait 100000\n");  // time for the zooms and beeps; no press
-  }
-  void TearDown() override {
-    while (TopWindow) PopWindow();
-    MainWindow = nullptr;
-    HelpOpen = 0;
-    ResetGameState();
-    CloseGraph();
-    StopInput();
-  }
-  // The screen without the pointer.
-  static ScreenCopy Picture() {
-    HideMouse();
-    ScreenCopy copy = CopyScreen();
-    ShowMouse();
-    return copy;
-  }
-  static bool SameRegion(const ScreenCopy& a, const ScreenCopy& b, Rect r) {
-    for (int y = r.y1; y <= r.y2; ++y)
-      for (int x = r.x1; x <= r.x2; ++x)
-        if (CopyPixel(a, x, y) != CopyPixel(b, x, y)) return false;
-    return true;
-  }
-  static ClickArea* HelpButton() { return FindClickArea(MainWindow, 7); }
-};
-}  // namespace
-
-TEST_F(HelpCallsTest, OpeningAgainWhileOpenRedrawsPageOneInTheSameWindow) {
-  HelpClick(MainWindow, HelpButton());
-  EXPECT_EQ(HelpOpen, 1);
-  WindowRecord* lower = TopWindow;
-  const ScreenCopy first = Picture();
-  HelpPage3(TopWindow, nullptr);
-  EXPECT_FALSE(SameRegion(first, Picture(), {147, 131, 593, 350}));
-  HelpClick(MainWindow, HelpButton());
-  EXPECT_EQ(TopWindow, lower) << "no new windows";
-  EXPECT_EQ(TopWindow->Below->Below, MainWindow);
-  EXPECT_SCREEN_EQ(first, Picture());
-  EXPECT_EQ(HelpOpen, 1);
-}
-
-TEST_F(HelpCallsTest, EachPageHoldsOnlyItsOwnButtons) {
-  HelpClick(MainWindow, HelpButton());
-  struct Case {
-    ClickHandler page, previous, next;
-  };
-  const Case cases[] = {
-      {HelpPage1, nullptr, HelpPage2},   {HelpPage2, HelpPage1, HelpPage3},
-      {HelpPage5, HelpPage4, HelpPage6}, {HelpPage8, HelpPage7, nullptr},
-      {HelpPage4, HelpPage3, HelpPage5},
-  };
-  for (const Case& c : cases) {
-    c.page(TopWindow, nullptr);
-    const uint16_t expected = 1 + (c.previous != nullptr) + (c.next != nullptr);
-    ASSERT_EQ(TopWindow->AreaCount, expected);
-    // The areas as the user finds them on the screen.
-    ClickArea* next = ClickAreaAt(TopWindow, 286, 370);
-    ClickArea* previous = ClickAreaAt(TopWindow, 453, 370);
-    ClickArea* close = ClickAreaAt(TopWindow, 563, 355);
-    ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->Handler, HelpCloseClick);
-    EXPECT_EQ(ClickAreaAt(TopWindow, 593, 384), close);
-    if (c.next) {
-      ASSERT_NE(next, nullptr);
-      EXPECT_EQ(next->Handler, c.next);
-      EXPECT_EQ(ClickAreaAt(TopWindow, 272, 362), next);
-      EXPECT_EQ(ClickAreaAt(TopWindow, 301, 378), next);
-      EXPECT_EQ(ClickAreaAt(TopWindow, 271, 370), nullptr);
-    } else {
-      EXPECT_EQ(next, nullptr);
-    }
-    if (c.previous) {
-      ASSERT_NE(previous, nullptr);
-      EXPECT_EQ(previous->Handler, c.previous);
-      EXPECT_EQ(ClickAreaAt(TopWindow, 439, 362), previous);
-      EXPECT_EQ(ClickAreaAt(TopWindow, 468, 378), previous);
-      EXPECT_EQ(ClickAreaAt(TopWindow, 469, 370), nullptr);
-    } else {
-      EXPECT_EQ(previous, nullptr);
-    }
-  }
-}
-
-TEST_F(HelpCallsTest, TheBoardPageShowsSeatOnesCurrentNameAndRaceWins) {
-  HelpClick(MainWindow, HelpButton());
-  const Rect nameBox{410, 273, 497, 291};
-  auto carBox = [](int car) {
-    const int x = 409 + 32 * (car - 1), y = 187 + 27 * (car - 1);
-    return Rect{x + 1, y + 1, x + 27, y + 23};
-  };
-  SetPlayerName(Players[1], "ALF");
-  for (int k = 0; k < 4; ++k) Players[1].RaceWins[k] = 0;
-  HelpPage4(TopWindow, nullptr);
-  const ScreenCopy before = Picture();
-
-  SetPlayerName(Players[1], "WILHELMINA");
-  HelpPage4(TopWindow, nullptr);
-  const ScreenCopy renamed = Picture();
-  EXPECT_FALSE(SameRegion(before, renamed, nameBox));
-  for (int car = 1; car <= 4; ++car) EXPECT_TRUE(SameRegion(before, renamed, carBox(car)));
-
-  Players[1].RaceWins[2] = 2;  // car 3
-  HelpPage4(TopWindow, nullptr);
-  const ScreenCopy won = Picture();
-  EXPECT_TRUE(SameRegion(renamed, won, nameBox));
-  for (int car = 1; car <= 4; ++car)
-    EXPECT_EQ(SameRegion(renamed, won, carBox(car)), car != 3) << "car " << car;
 }

@@ -9,24 +9,10 @@
 #include <vector>
 
 #include "records/high_scores.h"
+#include "support/score_file_bytes.h"
 #include "support/work_folder.h"
 
 namespace {
-
-// A record as it lies in the file, built byte by byte.
-std::string RecordBytes(const std::string& name, int16_t wins, uint16_t seat, uint8_t human,
-                        uint8_t recorded = 1, uint8_t length = 0xFF) {
-  std::string bytes(16, '\0');
-  bytes[0] = static_cast<char>(length == 0xFF ? name.size() : length);
-  for (std::size_t i = 0; i < name.size() && i < 9; ++i) bytes[1 + i] = name[i];
-  bytes[10] = static_cast<char>(static_cast<uint16_t>(wins) & 0xFF);
-  bytes[11] = static_cast<char>(static_cast<uint16_t>(wins) >> 8);
-  bytes[12] = static_cast<char>(seat & 0xFF);
-  bytes[13] = static_cast<char>(seat >> 8);
-  bytes[14] = static_cast<char>(human);
-  bytes[15] = static_cast<char>(recorded);
-  return bytes;
-}
 
 HighScoreEntry MakeEntry(const std::string& name, int16_t wins, uint16_t seat = 1, uint8_t human = 1) {
   HighScoreEntry entry{};
@@ -101,9 +87,9 @@ TEST_F(HighScoreTest, SaveWritesFiveSixteenByteRecordsAndLoadReadsThemBack) {
   HighScoreTable[6] = MakeEntry("Never", 99, 3, 1);  // the candidate slot is not saved
   SaveHighScores();
 
-  const std::string expected = RecordBytes("Ann", 12, 1, 1) + RecordBytes("Maplet", 3, 4, 0) +
-                               RecordBytes("Tansy", -5, 2, 0) + RecordBytes("", -10, 0, 0, 0) +
-                               RecordBytes("", -10, 0, 0, 0);
+  const std::string expected = ScoreRecord("Ann", 12, 1, 1) + ScoreRecord("Maplet", 3, 4, 0) +
+                               ScoreRecord("Tansy", -5, 2, 0) + ScoreRecord("", -10, 0, 0, 0) +
+                               ScoreRecord("", -10, 0, 0, 0);
   const std::string file = WorkFolder::Read(HighScoreFileName);
   ASSERT_EQ(file.size(), 80u);
   EXPECT_EQ(file, expected);
@@ -130,7 +116,7 @@ TEST_F(HighScoreTest, AMissingFileLeavesTheTableAsItWas) {
 
 TEST_F(HighScoreTest, ALongerFileIsReadAsFarAsItsFirstFiveRecords) {
   std::string bytes;
-  for (int p = 1; p <= 6; ++p) bytes += RecordBytes("N" + std::to_string(p), static_cast<int16_t>(p), 1, 1);
+  for (int p = 1; p <= 6; ++p) bytes += ScoreRecord("N" + std::to_string(p), static_cast<int16_t>(p), 1, 1);
   WorkFolder::Write(HighScoreFileName, bytes);
   LoadHighScores();
   for (int p = 1; p <= 5; ++p) EXPECT_EQ(EntryName(HighScoreTable[p]), "N" + std::to_string(p));
@@ -138,9 +124,9 @@ TEST_F(HighScoreTest, ALongerFileIsReadAsFarAsItsFirstFiveRecords) {
 }
 
 TEST_F(HighScoreTest, AStoredNameLengthAboveNineIsCutToNine) {
-  std::string bytes = RecordBytes("ABCDEFGHI", 2, 1, 1, 1, 200);
-  bytes += RecordBytes("", 0, 0, 0) + RecordBytes("", 0, 0, 0) + RecordBytes("", 0, 0, 0) +
-           RecordBytes("", 0, 0, 0);
+  std::string bytes = ScoreRecord("ABCDEFGHI", 2, 1, 1, 1, 200);
+  bytes += ScoreRecord("", 0, 0, 0) + ScoreRecord("", 0, 0, 0) + ScoreRecord("", 0, 0, 0) +
+           ScoreRecord("", 0, 0, 0);
   WorkFolder::Write(HighScoreFileName, bytes);
   LoadHighScores();
   EXPECT_EQ(HighScoreTable[1].Name[0], 9);
@@ -148,7 +134,7 @@ TEST_F(HighScoreTest, AStoredNameLengthAboveNineIsCutToNine) {
 }
 
 TEST_F(HighScoreTest, AShortFileEndsTheProgramWithRunTimeError100) {
-  WorkFolder::Write(HighScoreFileName, RecordBytes("Ann", 1, 1, 1) + RecordBytes("Bob", 2, 2, 1) + "12345");
+  WorkFolder::Write(HighScoreFileName, ScoreRecord("Ann", 1, 1, 1) + ScoreRecord("Bob", 2, 2, 1) + "12345");
   EXPECT_EXIT(LoadHighScores(), testing::ExitedWithCode(100), "");
 }
 
@@ -156,7 +142,7 @@ TEST_F(HighScoreTest, AShortFileEndsTheProgramWithRunTimeError100) {
 // last good file as it was.
 TEST_F(HighScoreTest, AFailedWriteEndsWith101AndKeepsTheOldFile) {
   std::string old;
-  for (int p = 1; p <= 5; ++p) old += RecordBytes("Old" + std::to_string(p), 1, 1, 1);
+  for (int p = 1; p <= 5; ++p) old += ScoreRecord("Old" + std::to_string(p), 1, 1, 1);
   WorkFolder::Write(HighScoreFileName, old);
   for (int p = 1; p <= 5; ++p) HighScoreTable[p] = MakeEntry("New", 5);
   const auto saveOnAFullDisk = [] {

@@ -14,6 +14,7 @@
 #include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "records/high_scores.h"
+#include "support/headless_graphics.h"
 #include "support/input_session.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
@@ -25,19 +26,12 @@ namespace {
 class MainScreenButtons : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartInput(true);
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
-    InitFonts();
-    ResetGameState();
+    StartDrawingSession();
   }
   void TearDown() override {
     while (TopWindow) PopWindow();
     MainWindow = nullptr;
-    ResetGameState();
-    CloseGraph();
-    StopInput();
+    StopDrawingSession();
   }
   // Areas 1..8 enabled (1) or not (0), as a string such as "10000000".
   static std::string Enabled() {

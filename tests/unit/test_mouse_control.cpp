@@ -75,14 +75,7 @@ TEST_F(MouseControlTest, WindowHasTheFrameThreeRowsAndEightAreas) {
   const ModalRun run = RunDialog({50, 50, 50}, {}, 1);
   ASSERT_TRUE(run.finished);
   const WaitSnapshot& first = run.waits.at(0);
-  EXPECT_EQ(first.x1, 113);
-  EXPECT_EQ(first.y1, 147);
-  EXPECT_EQ(first.x2, 289);
-  EXPECT_EQ(first.y2, 286);
-  EXPECT_EQ(first.movable, 0);
-  EXPECT_TRUE(first.pointerShown);
-  EXPECT_EQ(first.mouseX, 283);  // on OK
-  EXPECT_EQ(first.mouseY, 280);
+  ExpectSettingsFrame(first);
 
   struct Area {
     uint16_t x1, y1, x2, y2;
@@ -94,19 +87,11 @@ TEST_F(MouseControlTest, WindowHasTheFrameThreeRowsAndEightAreas) {
   for (int n = 0; n < 8; ++n) {
     const AreaSnapshot& a = first.areas[n];
     EXPECT_EQ(a.number, n + 1);
-    EXPECT_EQ(a.x1, areas[n].x1) << "area " << n + 1;
-    EXPECT_EQ(a.y1, areas[n].y1) << "area " << n + 1;
-    EXPECT_EQ(a.x2, areas[n].x2) << "area " << n + 1;
-    EXPECT_EQ(a.y2, areas[n].y2) << "area " << n + 1;
+    EXPECT_TRUE(AreaAt(a, areas[n].x1, areas[n].y1, areas[n].x2, areas[n].y2));
     EXPECT_EQ(a.enabled, 1);
   }
 
   const ScreenCopy& s = first.screen;
-  EXPECT_TRUE(ShowsPanel(s, 113, 147, 289, 286, false));
-  EXPECT_TRUE(ShowsPanel(s, 115, 149, 287, 171, true));
-  EXPECT_TRUE(ShowsPanel(s, 257, 173, 287, 202, true));
-  EXPECT_TRUE(ShowsPanel(s, 257, 204, 287, 253, true));
-  EXPECT_TRUE(ShowsPanel(s, 257, 255, 287, 284, true));
   EXPECT_TRUE(ShowsPanel(s, 115, 173, 255, 284, true));
   EXPECT_EQ(CountColour(s, 114, 172, 288, 172, 3), 175);  // cyan between title and rows
   EXPECT_EQ(CountColour(s, 256, 173, 256, 284, 3), 112);  // and between rows and buttons

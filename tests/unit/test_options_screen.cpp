@@ -110,11 +110,7 @@ TEST_F(OptionsScreenTest, OpensThreeWindowsWithTheInstructionsAndTheSeatBoxes) {
   const ModalRun run = Run({""});
   ASSERT_EQ(run.waits.size(), 1u);
   const WaitSnapshot& w = run.waits[0];
-  EXPECT_EQ(w.x1, 302);
-  EXPECT_EQ(w.y1, 52);
-  EXPECT_EQ(w.x2, 438);
-  EXPECT_EQ(w.y2, 428);
-  EXPECT_EQ(w.movable, 0);
+  EXPECT_TRUE(FixedWindowAt(w, 302, 52, 438, 428));
   EXPECT_TRUE(w.pointerShown);
   EXPECT_EQ(w.mouseX, 415);
   EXPECT_EQ(w.mouseY, 365);

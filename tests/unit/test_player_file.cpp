@@ -14,8 +14,6 @@
 using namespace PlayerFileOffset;
 
 namespace {
-const std::string ContinueAndQuit = UntilChoice + ChooseContinue + ConfirmQuit;
-
 // The program run with the file, CONTINUE chosen and the quit confirmed.
 ScriptRun QuitWith(const std::string& file, const std::string& shellPrefix = "") {
   RunOptions options;

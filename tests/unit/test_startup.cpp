@@ -35,8 +35,7 @@ std::string SavedGame() {
   PutInt16(file, 2, Type, 3);
   PutInt16(file, 3, Type, 1);
   PutInt16(file, 4, Type, 3);
-  for (int car = 1; car <= 4; ++car)
-    for (int seat = 1; seat <= 4; ++seat) PutCarPosition(file, car, seat, static_cast<int16_t>(car));
+  PutCarsAtTheirStarts(file);
   PutCarPosition(file, 2, 3, 20);
   for (int n = 0; n < 6; ++n) PutInt16(file, 3, LastDice + 2 * n, static_cast<int16_t>(6 - n));
   PutByte(file, 1, CurrentPlayer, 3);
@@ -90,7 +89,7 @@ TEST(Startup, PointerWaitsOnContinue) {
 TEST(Startup, ContinueGoesOnWithTheSavedGame) {
   const std::string file = SavedGame();
   // The pointer waits on the die, which plays seat 3's turn; then the window is closed.
-  const ScriptRun run = RunScript(UntilChoice + ChooseContinue + "shot main.png\nclickhere\nwait 3000\n" +
+  const ScriptRun run = RunScript(AtMainScreen + "shot main.png\nclickhere\nwait 3000\n" +
                                       "shot rolled.png\nclose\n",
                                   {.files = {{"zarvok.usr", file}}});
   ASSERT_EQ(run.exitCode, 1);

@@ -4,40 +4,17 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
+#include "support/ink_box.h"
 
 namespace {
-
-struct Box {
-  int x1, y1, x2, y2;
-};
-
-// The bounding box of every pixel that is not colour 0, and how many there are.
-Box InkBox(int* count = nullptr) {
-  Box box{ScreenWidth, ScreenHeight, -1, -1};
-  int pixels = 0;
-  for (int y = 0; y < ScreenHeight; ++y) {
-    for (int x = 0; x < ScreenWidth; ++x) {
-      if (VideoPixel(x, y) == 0) continue;
-      ++pixels;
-      box.x1 = std::min(box.x1, x);
-      box.y1 = std::min(box.y1, y);
-      box.x2 = std::max(box.x2, x);
-      box.y2 = std::max(box.y2, y);
-    }
-  }
-  if (count) *count = pixels;
-  return box;
-}
 
 class StrokedTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     ASSERT_EQ(GraphResult(), grOk);
     SetColor(15);
   }

@@ -8,9 +8,8 @@
 
 #include "assets/fonts.h"
 #include "game/game_state.h"
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
-#include "support/input_session.h"
+#include "support/headless_graphics.h"
 #include "support/modal_run.h"
 #include "support/panel_check.h"
 #include "support/screen_picture.h"
@@ -69,20 +68,13 @@ struct Entry {
 class TextEntry : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartInput(true);
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
-    InitFonts();
-    ResetGameState();
+    StartDrawingSession();
     PaintNoiseScreen(random);
     background = CopyScreen();
   }
   void TearDown() override {
     while (TopWindow) PopWindow();
-    ResetGameState();
-    CloseGraph();
-    StopInput();
+    StopDrawingSession();
   }
   // Runs the entry on `text`; each script is followed by a snapshot, the last should end it.
   static Entry Edit(const std::string& text, const std::vector<std::string>& scripts) {
@@ -100,11 +92,7 @@ TEST_F(TextEntry, FieldIsARowOfBoxesOverTheScreenInAnUnmovableWindow) {
   ASSERT_TRUE(e.run.finished);
   ASSERT_EQ(e.run.waits.size(), 1u);
   const WaitSnapshot& w = e.run.waits[0];
-  EXPECT_EQ(w.x1, WX1);
-  EXPECT_EQ(w.y1, WY1);
-  EXPECT_EQ(w.x2, WX2);
-  EXPECT_EQ(w.y2, WY2);
-  EXPECT_EQ(w.movable, 0);
+  EXPECT_TRUE(FixedWindowAt(w, WX1, WY1, WX2, WY2));
   EXPECT_TRUE(w.areas.empty()) << "no mouse handling";
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(BlankBox(w.screen, i)) << "box " << i;
   for (int i = 4; i <= 9; ++i) EXPECT_TRUE(CharacterBox(w.screen, i)) << "box " << i;

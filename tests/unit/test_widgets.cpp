@@ -8,10 +8,9 @@
 
 #include "assets/fonts.h"
 #include "game/game_state.h"
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
-#include "support/input_session.h"
+#include "support/headless_graphics.h"
 #include "support/panel_check.h"
 #include "support/screen_picture.h"
 #include "ui/bitmap_text.h"
@@ -21,18 +20,11 @@ namespace {
 class Widgets : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartInput(true);
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
-    InitFonts();
-    ResetGameState();
+    StartDrawingSession();
     VideoClear();
   }
   void TearDown() override {
-    ResetGameState();
-    CloseGraph();
-    StopInput();
+    StopDrawingSession();
   }
   static void Paint(PixelRect r, uint8_t colour) {
     SetFillStyle(SolidFill, colour);

@@ -9,6 +9,7 @@
 #include "platform/graph.h"
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
 #include "support/screen_picture.h"
 #include "ui/input.h"
 #include "ui/windows.h"
@@ -48,9 +49,7 @@ struct ModelWindow {
 class WindowMoveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     ASSERT_EQ(GraphResult(), grOk);
     PlatformStartup(true);
     ASSERT_EQ(DetectMouse(), 1);

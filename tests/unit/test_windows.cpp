@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
 #include "support/screen_picture.h"
 #include "ui/fatal_exit.h"
 #include "ui/windows.h"
@@ -16,9 +16,7 @@ namespace {
 class WindowStackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     ASSERT_EQ(GraphResult(), grOk);
     PaintNoiseScreen(random);
   }

@@ -6,6 +6,7 @@
 #include "platform/backends/headless/headless.h"
 #include "platform/graph.h"
 #include "platform/video.h"
+#include "support/headless_graphics.h"
 #include "support/screen_picture.h"
 #include "ui/direct_draw.h"
 #include "ui/windows.h"
@@ -15,9 +16,7 @@ namespace {
 class ZoomTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Headless.displayAvailable = true;
-    int driver = VGA, mode = VGAHi;
-    InitGraph(driver, mode, "");
+    StartHeadlessGraphics();
     ASSERT_EQ(GraphResult(), grOk);
     HeadlessStart({});
   }
