@@ -50,22 +50,6 @@ wait_pointer() {
   return 1
 }
 
-# Keypad strokes that bring the pointer from "X Y" to TX TY: 12 pixels across and 8 up or
-# down a stroke, with Shift 2 and 1.
-keypad_to() {
-  local x y
-  read -r x y <<<"$1"
-  local dx=$(($2 - x)) dy=$(($3 - y)) keys=()
-  while [ "$dx" -ge 12 ]; do keys+=(KP_Right); dx=$((dx - 12)); done
-  while [ "$dx" -le -12 ]; do keys+=(KP_Left); dx=$((dx + 12)); done
-  while [ "$dx" -ge 2 ]; do keys+=(shift+KP_Right); dx=$((dx - 2)); done
-  while [ "$dx" -le -2 ]; do keys+=(shift+KP_Left); dx=$((dx + 2)); done
-  while [ "$dy" -ge 8 ]; do keys+=(KP_Down); dy=$((dy - 8)); done
-  while [ "$dy" -le -8 ]; do keys+=(KP_Up); dy=$((dy + 8)); done
-  while [ "$dy" -ge 1 ]; do keys+=(shift+KP_Down); dy=$((dy - 1)); done
-  while [ "$dy" -le -1 ]; do keys+=(shift+KP_Up); dy=$((dy + 1)); done
-  if [ "${#keys[@]}" -gt 0 ]; then xdotool key --delay 20 "${keys[@]}"; fi
-}
 # Keypad 7 (the left button) and a real click of the left mouse button, each held as long as
 # a hand holds it: the game looks at the buttons when it polls, so a press let go within the
 # same instant may pass unseen.

@@ -144,18 +144,7 @@ check "one screenshot per Ctrl+F5" "$SHOTS" "$(ls zarvok*.png | wc -l)"
 
 # Keypad strokes that bring the pointer from "X Y" to TX TY and click there (keypad 7).
 click_at() {
-  local x y
-  read -r x y <<<"$1"
-  local dx=$(($2 - x)) dy=$(($3 - y)) keys=()
-  while [ "$dx" -ge 12 ]; do keys+=(KP_Right); dx=$((dx - 12)); done
-  while [ "$dx" -le -12 ]; do keys+=(KP_Left); dx=$((dx + 12)); done
-  while [ "$dx" -ge 2 ]; do keys+=(shift+KP_Right); dx=$((dx - 2)); done
-  while [ "$dx" -le -2 ]; do keys+=(shift+KP_Left); dx=$((dx + 2)); done
-  while [ "$dy" -ge 8 ]; do keys+=(KP_Down); dy=$((dy - 8)); done
-  while [ "$dy" -le -8 ]; do keys+=(KP_Up); dy=$((dy + 8)); done
-  while [ "$dy" -ge 1 ]; do keys+=(shift+KP_Down); dy=$((dy - 1)); done
-  while [ "$dy" -le -1 ]; do keys+=(shift+KP_Up); dy=$((dy + 1)); done
-  [ "${#keys[@]}" -gt 0 ] && xdotool key --delay 20 "${keys[@]}"
+  keypad_to "$@"
   xdotool key KP_Home
 }
 
