@@ -4,10 +4,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="$(nproc)"
-"$here/scripts/setup.sh" "$here/build/test" -DZARVOK_WERROR=ON
+"$here/scripts/setup.sh" --test "$here/build/test" -DZARVOK_WERROR=ON
 ctest --test-dir "$here/build/test" -j "$jobs" --output-on-failure
 "$here/scripts/fuzz.sh" 60s
-"$here/scripts/setup.sh" "$here/build/asan" -DZARVOK_WERROR=ON -DZARVOK_SANITIZE=ON \
+"$here/scripts/setup.sh" --test "$here/build/asan" -DZARVOK_WERROR=ON -DZARVOK_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build/asan" -j "$jobs" --output-on-failure

@@ -10,7 +10,7 @@ seed="${BENCH_SEED:-3}"
 read -r -a delays <<<"${BENCH_DELAYS:-1 5}"
 games="${BENCH_GAMES:-100}"
 
-"$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$here/scripts/setup.sh" --test "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 zarvok="$build/zarvok"
 runner="$build/zarvok-script"
 

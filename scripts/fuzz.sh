@@ -19,7 +19,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -le 0 ]; then
 fi
 
 build="${ZARVOK_FUZZ_BUILD:-$here/build/fuzz}"  # another folder: set ZARVOK_FUZZ_BUILD
-"$here/scripts/setup.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ -DZARVOK_FUZZ=ON -DZARVOK_TESTS=OFF
+"$here/scripts/setup.sh" --fuzz "$build" -DCMAKE_CXX_COMPILER=clang++ -DZARVOK_FUZZ=ON -DZARVOK_TESTS=OFF
 
 # target, largest input, extra options
 targets=(

@@ -1,17 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (when missing), then configures and builds.
-# Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# Installs the Debian packages a build needs (when missing), then configures and builds.
+# Usage: scripts/setup.sh [--test] [--fuzz] [--web] [--package] BUILD_DIR [cmake options...]
+#        scripts/setup.sh --list [--test] [--fuzz] [--web] [--package]
+# Without a flag only what building and running the game needs is installed; each flag adds
+# the tools of that job. --list prints the chosen packages, one a line, and does nothing else.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libgtest-dev
-          hershey-fonts-data xvfb xauth xdotool clang libclang-rt-14-dev desktop-file-utils
-          python3)
+# building and running the game
+packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev hershey-fonts-data)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils python3)
+fuzz_packages=(clang libclang-rt-14-dev)
+web_packages=()
+package_packages=()
+
+list=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --test) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    --web) packages+=("${web_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --list) list=1 ;;
+    *) break ;;
+  esac
+  shift
+done
+
+if [ "$list" -eq 1 ]; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -19,6 +45,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 fi
 
+if [ $# -eq 0 ]; then
+  exit 0
+fi
 build="$1"; shift
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
