@@ -18,6 +18,8 @@ bool ExistsAsOtherThanFile(const char* name) {
 }
 }  // namespace
 
+FileReplacedProc OnFileReplaced = nullptr;
+
 bool ResetFile(RecordFile& file, const char* name) {
   CloseFile(file);
   if (ExistsAsOtherThanFile(name)) return false;
@@ -85,4 +87,5 @@ void CloseFile(RecordFile& file) {
     RunError(101);
   }
   file.tempName.clear();
+  if (OnFileReplaced) OnFileReplaced(file.name.c_str());
 }

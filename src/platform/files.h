@@ -23,3 +23,8 @@ bool RewriteFile(RecordFile& file, const char* name);
 void WriteBytes(RecordFile& file, const void* buffer, std::size_t size);
 // Closes the file; a rewritten file takes the old one's place only now, whole.
 void CloseFile(RecordFile& file);
+
+// Called with the file's name each time a rewritten file has taken the old one's place (the
+// web edition hands it to the browser's storage there); none when null.
+using FileReplacedProc = void (*)(const char* name);
+extern FileReplacedProc OnFileReplaced;

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs the browser tests: Playwright (playwright-core from the lock file, installed with npm ci
+# into WORK) drives the system's Chromium against the built web edition in SITE.
+# usage: run.sh SITE ZARVOK_SCRIPT WORK
+set -euo pipefail
+site=$1 runner=$2 work=$3
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ ! -f "$site/zarvok.wasm" ]; then
+  echo "no web edition in $site: build it with scripts/web.sh" >&2
+  exit 1
+fi
+mkdir -p "$work"
+if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then
+  cp "$here/package.json" "$here/package-lock.json" "$work/"
+  (cd "$work" && npm ci --ignore-scripts --no-audit --no-fund)
+fi
+export NODE_PATH="$work/node_modules"
+cd "$work"
+exec node --test-reporter=spec "$here/web_test.js" "$site" "$runner" "$here/../sdl/player_file.py"

@@ -1,0 +1,171 @@
+// The web edition in headless Chromium: the canvas shows zarvok-script's screens for the same
+// seed, files and keys; saves survive a reload and a closed page; mouse and touch point;
+// the import refuses foreign files.
+// usage: node web_test.js SITE_DIR ZARVOK_SCRIPT PLAYER_FILE_PY
+'use strict';
+const assert = require('node:assert/strict');
+const { test, before, after } = require('node:test');
+const h = require('./harness.js');
+
+const Seed = 7;
+const Start = [563, 290], Continue = [478, 286], Die = [82, 334], Help = [69, 402];
+const HelpNext = [298, 375], HelpClose = [578, 370], AfterHelp = [82, 418], RaceOk = [435, 425];
+const Quit = [69, 446];
+let server, browser, base;
+// Seat 1 human, the others the computer's, delay factor 1, the drag race on.
+const player = () => h.playerFile('--types', '1,2,2,2', '--delay', '1', '--drag-race', '1');
+
+// Script lines and the browser's keys for one stretch: strokes, then a wait in the script.
+const walk = (from, to) => h.keypadWalk(from, to);
+const scriptOf = (steps) => steps.map(([keys, wait, shot]) =>
+  keys.map((key) => `key ${key}\n`).join('') + `wait ${wait}\n` + (shot ? `shot ${shot}.png\n` : '')).join('');
+
+// Plays the steps in the page: each stretch's keys, then (for a shot) until the canvas shows it.
+async function play(page, steps, shots) {
+  for (const [keys, , shot] of steps) {
+    await h.pressKeys(page, keys);
+    if (shot) await h.waitForScreen(page, shots[shot], shot);
+  }
+}
+
+async function freshPage(options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, ...options });
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  await page.goto(`${base}/?seed=${Seed}`);
+  return { context, page };
+}
+
+before(async () => {
+  server = await h.serve();
+  base = `http://127.0.0.1:${server.address().port}`;
+  browser = await h.launch();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+// From the start-up choice to the human's first roll after the opening drag race.
+const ToFirstRoll = [
+  [[], 3000, 'choice'],
+  [[...walk(Start, Continue), 'kp7'], 2000, 'main'],
+  [[...walk(Die, Help), 'kp7'], 1000, 'help1'],
+  [['kp7'], 1000, 'help'],  // the next page button under the pointer
+  [[...walk(HelpNext, HelpClose), 'kp7'], 1000, 'closed'],
+  [[...walk(AfterHelp, Die), 'kp7'], 30000, 'race'],  // waits for OK before each round
+  [['kp7'], 3000, 'race2'],
+  [['kp7'], 3000, 'roll'],  // the race decided; the pointer waits on the die
+];
+// Start-up to the main screen through CONTINUE, for a second start on what the first left.
+const Reopened = (name) => [[[], 3000, `${name}-choice`], [[...walk(Start, Continue), 'kp7'], 2000, name]];
+
+// The start-up choice, the main screen, help page 2 and the opening drag race as the script
+// runner shows them; then the quit: its message, the saved file byte for byte, and after
+// "Play again" the start-up choice and CONTINUE bring the saved game back.
+test('keypad game: the same screens as zarvok-script; quit, Play again, CONTINUE', async () => {
+  const files = { 'zarvok.usr': player() };
+  const steps = [...ToFirstRoll, [[...walk(Die, Quit), 'kp7'], 2000, 'quit'], [['kp7'], 1000]];
+  const first = h.reference(scriptOf(steps), { seed: Seed, files });
+  assert.match(first.out, /Zarvok V2\.0/);
+  const second = h.reference(scriptOf(Reopened('continued')), { seed: Seed, files: first.files });
+
+  const { context, page } = await freshPage();
+  await h.importFiles(page, files);
+  await play(page, steps, first.shots);
+  await page.waitForSelector('#end:not([hidden])', { timeout: 10000 });
+  assert.equal(await page.textContent('#message'), 'Zarvok V2.0');
+  assert.deepEqual(await h.storedFile(page, 'zarvok.usr'), first.files['zarvok.usr']);
+  const reloaded = page.waitForEvent('load');
+  await page.click('#again');
+  await reloaded;
+  await play(page, Reopened('continued'), second.shots);
+  await context.close();
+});
+
+// A roll and a car picked, then the page closed without a quit: the game saved itself at
+// its rest, and a new page continues from that move.
+test('closed page: the reopened page continues from the last move', async () => {
+  const files = { 'zarvok.usr': player() };
+  const steps = [...ToFirstRoll, [['kp7'], 3000, 'pick'], [['kp7'], 3000, 'moved']];
+  const first = h.reference(scriptOf(steps), { seed: Seed, files });
+  assert.notDeepEqual(first.files['zarvok.usr'], files['zarvok.usr'], 'the game saves itself at its rest');
+  const second = h.reference(scriptOf(Reopened('continued')), { seed: Seed, files: first.files });
+
+  const { context, page } = await freshPage();
+  await h.importFiles(page, files);
+  await play(page, steps, first.shots);
+  assert.deepEqual(await h.storedFile(page, 'zarvok.usr'), first.files['zarvok.usr']);
+  await page.close();
+  const reopened = await context.newPage();
+  await reopened.goto(`${base}/?seed=${Seed}`);
+  await play(reopened, Reopened('continued'), second.shots);
+  await context.close();
+});
+
+// Clicks of the mouse and taps of a finger where the script runner clicks: CONTINUE, the
+// help button, the help's close button, the die, the race's OK and the car to move.
+test('mouse clicks and touch taps act where they point', async () => {
+  const files = { 'zarvok.usr': player() };
+  const steps = [
+    [null, 3000, 'choice'],
+    ['mouse', Continue, 2000, 'main'],
+    ['mouse', Help, 1500, 'help'],
+    ['touch', HelpClose, 1500, 'closed'],
+    ['touch', Die, 30000, 'race'],
+    ['mouse', RaceOk, 3000, 'race2'],
+    ['touch', RaceOk, 3000, 'roll'],
+    ['mouse', Die, 3000, 'pick'],
+    ['touch', [520, 372], 3000, 'moved'],
+  ];
+  const script = steps.map(([how, at, wait, shot]) =>
+    (how ? `click ${at[0]} ${at[1]}\n` : '') + `wait ${at && how ? wait : 3000}\nshot ${shot}.png\n`).join('');
+  const first = h.reference(script, { seed: Seed, files });
+
+  const { context, page } = await freshPage({ hasTouch: true });
+  await h.importFiles(page, files);
+  for (const [how, at, , shot] of steps) {
+    if (how) {
+      const box = await page.locator('#screen').boundingBox();
+      const x = box.x + (at[0] + 0.5) * box.width / 640, y = box.y + (at[1] + 0.5) * box.height / 480;
+      if (how === 'mouse') await page.mouse.click(x, y);
+      else await page.touchscreen.tap(x, y);
+    }
+    await h.waitForScreen(page, first.shots[shot], `${how || 'start'} -> ${shot}`);
+  }
+  assert.equal(await page.evaluate(() => {
+    const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    return document.getElementById('screen').dispatchEvent(event);
+  }), false, 'no context menu over the canvas');
+  await context.close();
+});
+
+// Files of another size are refused with a message and the stored ones stay; without
+// storage the page says that nothing will be kept.
+test('import refuses foreign files; a browser without storage is told', async () => {
+  const files = { 'zarvok.usr': player() };
+  const { context, page } = await freshPage();
+  await h.importFiles(page, files);
+  const shots = h.reference('wait 3000\nshot choice.png\n', { seed: Seed, files }).shots;
+  await h.waitForScreen(page, shots.choice, 'the imported file');
+  for (const wrong of [[{ name: 'zarvok.usr', buffer: Buffer.alloc(791) }],
+    [{ name: 'big.usr', buffer: Buffer.alloc(793) }],
+    [{ name: 'a.usr', buffer: files['zarvok.usr'] }, { name: 'b.usr', buffer: files['zarvok.usr'] }],
+    [{ name: 'zarvok.hgh', buffer: Buffer.alloc(81) }, { name: 'zarvok.usr', buffer: files['zarvok.usr'] }]]) {
+    await page.setInputFiles('#importfile', wrong.map((file) => ({ mimeType: 'application/octet-stream', ...file })));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Not imported'));
+    assert.deepEqual(await h.storedFile(page, 'zarvok.usr'), files['zarvok.usr']);
+    assert.equal(await h.storedFile(page, 'zarvok.hgh'), null);
+    await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+  }
+  await h.waitForScreen(page, shots.choice, 'the game goes on after a refusal', 2000);
+  await context.close();
+
+  const { context: private_, page: bare } = await freshPage();
+  await bare.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+  await bare.reload();
+  await bare.waitForFunction(() => document.getElementById('status').textContent.includes('nothing will be kept'));
+  const fresh = h.reference('wait 3000\nshot options.png\n', { seed: Seed }).shots;
+  await h.waitForScreen(bare, fresh.options, 'the defaults without storage');
+  await private_.close();
+});
