@@ -11,7 +11,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev hershey-fonts-data)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils python3)
 fuzz_packages=(clang libclang-rt-14-dev)
-web_packages=()
+# the web edition and its browser tests; npm only where no npm came with the node already there
+web_packages=(emscripten node-acorn chromium python3)
 package_packages=()
 
 list=0
@@ -19,7 +20,9 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --test) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
-    --web) packages+=("${web_packages[@]}") ;;
+    --web)
+      packages+=("${web_packages[@]}")
+      command -v npm >/dev/null || packages+=(npm) ;;
     --package) packages+=("${package_packages[@]}") ;;
     --list) list=1 ;;
     *) break ;;

@@ -159,6 +159,16 @@ test('import refuses foreign files; a browser without storage is told', async ()
     await page.evaluate(() => { document.getElementById('status').textContent = ''; });
   }
   await h.waitForScreen(page, shots.choice, 'the game goes on after a refusal', 2000);
+
+  // A damaged stored file ends the game as on the desktop, with the page still there.
+  const damaged = h.reference('wait 3000\n', { seed: Seed, files: { 'zarvok.usr': Buffer.alloc(10) } });
+  await page.evaluate(async () => {
+    window.zarvok.FS.writeFile('/zarvok/zarvok.usr', new Uint8Array(10));
+    await window.zarvok.zarvokFlushStorage();
+  });
+  await page.reload();
+  await page.waitForSelector('#end:not([hidden])', { timeout: 10000 });
+  assert.equal(await page.textContent('#message'), damaged.out.trim());
   await context.close();
 
   const { context: private_, page: bare } = await freshPage();
@@ -168,4 +178,17 @@ test('import refuses foreign files; a browser without storage is told', async ()
   const fresh = h.reference('wait 3000\nshot options.png\n', { seed: Seed }).shots;
   await h.waitForScreen(bare, fresh.options, 'the defaults without storage');
   await private_.close();
+
+  // ?nomouse starts the game as /NOMOUSE does: a click on the options screen's OK is not seen.
+  const { context: keysOnly, page: noMouse } = await freshPage();
+  await noMouse.goto(`${base}/?seed=${Seed}&nomouse`);
+  const withoutMouse = h.reference('wait 3000\nshot before.png\nclick 417 407\nwait 3000\nshot after.png\n',
+    { seed: Seed, parameters: ['/NOMOUSE'] });
+  assert.equal(h.difference(withoutMouse.shots.after, withoutMouse.shots.before), '');
+  await h.waitForScreen(noMouse, withoutMouse.shots.before, '?nomouse');
+  const box = await noMouse.locator('#screen').boundingBox();
+  await noMouse.mouse.click(box.x + 417.5 * box.width / 640, box.y + 407.5 * box.height / 480);
+  await noMouse.waitForTimeout(1500);
+  assert.equal(h.difference(await h.canvasColours(noMouse), withoutMouse.shots.after), '', '?nomouse: the click');
+  await keysOnly.close();
 });
