@@ -54,13 +54,13 @@ function decodePng(data) {  // an 8-bit indexed PNG as zarvok-script writes it
 }
 
 // Runs the script headless in a fresh folder holding `files`; the shots by name and the files left.
-function reference(script, { seed = 7, files = {}, parameters = [] } = {}) {
+function reference(script, { seed = 7, files = {}, parameters = [], runnerOptions = [] } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zarvok-web-'));
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
   fs.writeFileSync(path.join(dir, 'script.txt'), script);
   let out = '';
   try {
-    out = execFileSync(runner, ['--seed', String(seed), 'script.txt', ...parameters], { cwd: dir }).toString();
+    out = execFileSync(runner, ['--seed', String(seed), ...runnerOptions, 'script.txt', ...parameters], { cwd: dir }).toString();
   } catch (error) { out = error.stdout.toString(); }
   const shots = {}, left = {};
   for (const name of fs.readdirSync(dir)) {

@@ -19,8 +19,6 @@ bool EventsDeliver(bool buttons = true);
 
 // web_waits.cpp: the browser's clock in milliseconds since the program started.
 double ClockNowMs();
-// Sleeps until the page queues new input or ms pass.
-void SleepUntilInput(double ms);
 
 // web_storage.cpp: the game's files in the browser's IndexedDB.
 // Mounts the storage in the current directory and loads what the browser kept; false when

@@ -17,7 +17,11 @@
   Module.arguments = params.has('nomouse') ? ['/NOMOUSE'] : [];
   Module.print = (line) => { output.push(line); console.log(line); };
   Module.printErr = (line) => console.warn(line);
-  Module.zarvokSaves = 0;  // flushes of the storage done, for the tests
+  // For the tests and measurements: storage flushes done, whether the game waits for input,
+  // the times of the first and the latest frame, and (when a list is given) every tone change.
+  Module.zarvokSaves = 0;
+  Module.zarvokWaiting = false;
+  Module.zarvokFirstFrameMs = Module.zarvokLastFrameMs = null;
   window.zarvok = Module;
 
   const status = (text) => { $('status').textContent = text; };
@@ -54,10 +58,12 @@
     if (kind === Moved && last && last[0] === Moved) { last[1] = a; last[2] = b; } else input.push(Int32Array.of(kind, a, b, c));
     if (wake) wake();
   };
-  Module.zarvokSleep = (ms) => new Promise((resolve) => {
+  Module.zarvokSleep = (ms, waiting) => new Promise((resolve) => {
     if (ms <= 0) return resolve();
-    const timer = setTimeout(() => { wake = null; resolve(); }, ms);
-    wake = () => { wake = null; clearTimeout(timer); resolve(); };
+    Module.zarvokWaiting = waiting;
+    const woken = () => { wake = null; Module.zarvokWaiting = false; resolve(); };
+    const timer = setTimeout(woken, ms);
+    wake = () => { clearTimeout(timer); woken(); };
   });
 
   const held = new Set();  // keys whose make code reached the game, their break not yet
@@ -148,6 +154,8 @@
       colours[i] = 0xFF000000 | palette[3 * i + 2] << 16 | palette[3 * i + 1] << 8 | palette[3 * i];
     for (let i = 0; i < indexed.length; ++i) pixels32[i] = colours[indexed[i] & 15];
     context.putImageData(image, 0, 0);
+    Module.zarvokLastFrameMs = performance.now();
+    if (Module.zarvokFirstFrameMs === null) Module.zarvokFirstFrameMs = Module.zarvokLastFrameMs;
   };
 
   // ---- the tone: a square wave switched on the audio clock ----
@@ -167,7 +175,10 @@
       audio = { ctx: null };  // no sound: the game keeps its pace
     }
   }
+  let lastHz = 0;
   Module.zarvokTone = (hz, atMs) => {
+    if (Module.zarvokToneLog && hz !== lastHz) Module.zarvokToneLog.push([performance.now(), hz]);
+    lastHz = hz;
     if (!audio || !audio.ctx || audio.ctx.state !== 'running' || document.hidden) return;
     const now = audio.ctx.currentTime;
     let when = audio.offset === null ? -1 : atMs / 1000 + audio.offset;
