@@ -12,12 +12,12 @@ packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev hershey-fonts-
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils python3)
 fuzz_packages=(clang libclang-rt-14-dev)
 web_packages=()
-package_packages=()
+package_packages=(dpkg-dev file lintian)
 
 list=0
 while [ $# -gt 0 ]; do
   case "$1" in
-    --test) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+    --test) packages+=("${test_packages[@]}" "${fuzz_packages[@]}" "${package_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
     --web) packages+=("${web_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
