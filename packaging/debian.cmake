@@ -61,9 +61,9 @@ if(TARGET zarvok)
     "pixels and 16 colours. Each of the four coloured seats is played by a"
     "person, by the computer, or left empty. Every seat owns four cars that"
     "race once around a cross-shaped track on the roll of a die; a car that"
-    "lands on an opponent sends it back to its start, or starts a drag race"
-    "for the hole. The first seat with all four cars home wins and enters the"
-    "Hall of Fame.")
+    "lands on an opponent sends it back to its start or, with the drag race"
+    "option on, races it for the hole. The first seat with all four cars home"
+    "wins and enters the Hall of Fame.")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)

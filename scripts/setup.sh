@@ -3,7 +3,8 @@
 # Usage: scripts/setup.sh [--test] [--fuzz] [--web] [--package] BUILD_DIR [cmake options...]
 #        scripts/setup.sh --list [--test] [--fuzz] [--web] [--package]
 # Without a flag only what building and running the game needs is installed; each flag adds
-# the tools of that job. --list prints the chosen packages, one a line, and does nothing else.
+# the tools of that job (--test also those of --fuzz and --package: the tests use them).
+# --list prints the chosen packages, one a line, and does nothing else.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 

@@ -16,8 +16,9 @@ mapfile -t play < <("$setup" --list)
 mapfile -t tests < <("$setup" --list --test)
 [ "${#play[@]}" -gt 0 ] || fail "the play command lists no packages"
 echo "play: ${play[*]}"
-# Depends and Pre-Depends, followed to the end: what apt-get install would add.
-closure=$(apt-cache depends --recurse --important "${play[@]}" 2>&1 | sed -n 's/^\([^ <].*\)$/\1/p' | sort -u)
+# Depends, Pre-Depends and Recommends, followed to the end: what apt-get install may add.
+closure=$(apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces \
+            --no-enhances "${play[@]}" 2>&1 | sed -n 's/^\([^ <].*\)$/\1/p' | sort -u)
 [ -n "$closure" ] || fail "apt-cache found no dependencies of the play packages"
 for tool in "${tools[@]}"; do
   printf '%s\n' "${tests[@]}" | grep -qx "$tool" || fail "the test command does not install $tool"
