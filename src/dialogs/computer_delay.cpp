@@ -70,7 +70,7 @@ uint16_t ComputerDelayClick(WindowRecord*, ClickArea*) {
   DelayFactor = ComputerDelayDialog(113, 147, DelayFactor);
   HideMouse();
   Beep(500, 1);  // already timed with the new factor
-  ZoomClose(113, 147, 289, 286, 52, 341, 86, 377);
+  ZoomClose(52, 341, 86, 377, 113, 147, 289, 286);
   EnableMainButtons(true);
   SetMousePos(82, 373);
   ShowMouse();
