@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int16_t RowTop = 188;
-constexpr uint16_t MaxFactor = 25;
+constexpr uint16_t MaxFactor = MaxDelayFactor;
 
 // One step of the factor as an unsigned 16-bit number: past 25 (or from a factor outside
 // 1..25) it comes round to 1, below 1 to 25.

@@ -211,3 +211,34 @@ TEST(WholeGame, PausesAndSoundsKeepThePaceOfTheDelayFactor) {
 }
 
 }  // namespace
+
+// The bound of a run that must not run away: a minute, and a gigabyte of memory (under
+// AddressSanitizer, whose reserved shadow memory no address-space limit allows, its own RSS
+// limit).
+#if defined(__SANITIZE_ADDRESS__)
+const std::string Bounded = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024\"; timeout 60";
+#else
+const std::string Bounded = "ulimit -v 1048576; timeout 60";
+#endif
+
+// A delay factor outside 1..25 in a foreign file (0 would make a lost race's sweep endless)
+// plays the game of the default factor 15: the same sounds at the same times, the same files.
+TEST(WholeGame, ADelayFactorOutsideItsRangeInTheFilePlaysAsTheDefault) {
+  const GameSetup standard{.seats = "CCCC", .dragRace = true, .delay = 15, .sound = true};
+  const ScriptRun& expected = ComputerGameRun(5, standard);
+  ASSERT_NE(expected.out.find("Zarvok V2.0"), std::string::npos);
+  ASSERT_GT(SweepsIn(expected.tones, 15), 0) << "a landing car loses a race";
+  for (const uint8_t delay : {0, 26, 255}) {
+    SCOPED_TRACE(static_cast<int>(delay));
+    GameSetup foreign = standard;
+    foreign.delay = delay;
+    const ScriptRun run = RunScript(WholeGameScript(EnoughClicks),
+                                    {.seed = 5,
+                                     .files = {{"zarvok.usr", GamePlayerFile(foreign)}},
+                                     .shellPrefix = Bounded});
+    ASSERT_NE(run.out.find("Zarvok V2.0"), std::string::npos) << "exit code " << run.exitCode;
+    EXPECT_TRUE(run.tones == expected.tones);
+    EXPECT_EQ(FileDifference(run.File("zarvok.usr"), expected.File("zarvok.usr")), "");
+    EXPECT_EQ(run.File("zarvok.hgh"), expected.File("zarvok.hgh"));
+  }
+}
