@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/player_file_bytes.h"
+#include "support/settings_support.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -240,5 +241,27 @@ TEST(WholeGame, ADelayFactorOutsideItsRangeInTheFilePlaysAsTheDefault) {
     EXPECT_TRUE(run.tones == expected.tones);
     EXPECT_EQ(FileDifference(run.File("zarvok.usr"), expected.File("zarvok.usr")), "");
     EXPECT_EQ(run.File("zarvok.hgh"), expected.File("zarvok.hgh"));
+  }
+}
+
+// After a finished game the options screen's OK resets it: the turn label under the title is
+// empty again, as at a start with no game, also while the next game's opening race runs.
+TEST(WholeGame, TheOptionsScreenAfterAGameEmptiesTheTurnLabel) {
+  constexpr int X1 = 8, Y1 = 257, X2 = 91, Y2 = 277;  // the turn label
+  const GameSetup setup{.seats = "CCCC", .dragRace = true, .delay = 1, .sound = true};
+  const RunOptions options{.seed = 5, .files = {{"zarvok.usr", GamePlayerFile(setup)}}};
+  const ScriptRun fresh = RunScript(StartUpScript() + "shot fresh.png\n", options);
+  const ScriptRun run = RunScript(PlayingScript(EnoughClicks) + "click 417 407\nwait 3000\nshot reset.png\n" +
+                                      "click 50 310\nwait 300\nshot race.png\n",
+                                  options);
+  const Screen start = fresh.Shot("fresh.png");
+  ASSERT_TRUE(start.Valid());
+  ASSERT_TRUE(start.Filled(X1 + 1, Y1 + 1, X2 - 1, Y2 - 1, 8)) << "an empty label at the start";
+  for (const char* shot : {"reset.png", "race.png"}) {
+    SCOPED_TRACE(shot);
+    const Screen s = run.Shot(shot);
+    ASSERT_TRUE(s.Valid());
+    for (int y = Y1; y <= Y2; ++y)
+      for (int x = X1; x <= X2; ++x) ASSERT_EQ(s.At(x, y), start.At(x, y)) << x << ", " << y;
   }
 }
