@@ -1,5 +1,6 @@
-// The zoom animations of the program's windows as the runner's frames show them: every close
-// stays between its button and its window and runs the opening backwards.
+// The runner's frames (the screen before every pause) and the zoom animations of the program's
+// windows as they show them: every close stays between its button and its window and runs the
+// opening backwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,6 +211,16 @@ TEST(RunnerFrames, AFrameIsTheScreenBeforeItsPausePointerIncluded) {
   ASSERT_NE(beep, frames.end()) << "no frame shows the window with the pointer on OK";
   ASSERT_NE(beep + 1, frames.end());
   EXPECT_TRUE(IsZoomFrame(*(beep + 1), base)) << "the close follows the beep";
+}
+
+// A frames folder that cannot be made (here below a file) stops the runner before the program
+// starts, as a bad command line does.
+TEST(RunnerFrames, AFolderThatCannotBeMadeIsABadCommandLine) {
+  const ScriptRun run = RunScript(AtMainScreen, {.runnerOptions = {"--frames", "zarvok.usr/frames"},
+                                                 .files = {{"zarvok.usr", PlainPlayerFile()}}});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("zarvok.usr/frames"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.tones.empty()) << "the program did not start";
 }
 
 }  // namespace
