@@ -217,7 +217,8 @@ TEST(WholeGame, PausesAndSoundsKeepThePaceOfTheDelayFactor) {
 // AddressSanitizer, whose reserved shadow memory no address-space limit allows, its own RSS
 // limit).
 #if defined(__SANITIZE_ADDRESS__)
-const std::string Bounded = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024\"; timeout 60";
+const std::string Bounded =
+    "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024\"; timeout 60";
 #else
 const std::string Bounded = "ulimit -v 1048576; timeout 60";
 #endif
@@ -251,9 +252,9 @@ TEST(WholeGame, TheOptionsScreenAfterAGameEmptiesTheTurnLabel) {
   const GameSetup setup{.seats = "CCCC", .dragRace = true, .delay = 1, .sound = true};
   const RunOptions options{.seed = 5, .files = {{"zarvok.usr", GamePlayerFile(setup)}}};
   const ScriptRun fresh = RunScript(StartUpScript() + "shot fresh.png\n", options);
-  const ScriptRun run = RunScript(PlayingScript(EnoughClicks) + "click 417 407\nwait 3000\nshot reset.png\n" +
-                                      "click 50 310\nwait 300\nshot race.png\n",
-                                  options);
+  const std::string optionsOk = "click 417 407\nwait 3000\nshot reset.png\n";
+  const std::string die = "click 50 310\nwait 300\nshot race.png\n";
+  const ScriptRun run = RunScript(PlayingScript(EnoughClicks) + optionsOk + die, options);
   const Screen start = fresh.Shot("fresh.png");
   ASSERT_TRUE(start.Valid());
   ASSERT_TRUE(start.Filled(X1 + 1, Y1 + 1, X2 - 1, Y2 - 1, 8)) << "an empty label at the start";

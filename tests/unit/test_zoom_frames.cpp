@@ -17,7 +17,9 @@ namespace {
 struct Rect {
   int x1, y1, x2, y2;
   bool operator==(const Rect&) const = default;
-  bool Contains(const Rect& r) const { return r.x1 >= x1 && r.y1 >= y1 && r.x2 <= x2 && r.y2 <= y2; }
+  bool Contains(const Rect& r) const {
+    return r.x1 >= x1 && r.y1 >= y1 && r.x2 <= x2 && r.y2 <= y2;
+  }
   bool StrictlyContains(const Rect& r) const {
     return r.x1 > x1 && r.y1 > y1 && r.x2 < x2 && r.y2 < y2;
   }
@@ -48,7 +50,8 @@ Rect Differences(const Screen& a, const Screen& b, const Rect& except = NoRect) 
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       if (a.At(x, y) == b.At(x, y) || except.Contains(Rect{x, y, x, y})) continue;
-      box = Rect{std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+      box =
+          Rect{std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
     }
   return box;
 }
@@ -99,7 +102,8 @@ ZoomShapes Shapes(const std::vector<Screen>& run, const Screen& base, bool openi
   // stands alone.
   for (std::size_t i = 0; i + 1 < BracketFrames; ++i)
     shapes.brackets.push_back(Differences(run[bracketFirst + i], run[bracketFirst + i + 1]));
-  shapes.brackets.push_back(Differences(run[bracketFirst + BracketFrames - 1], base, ParkedPointer));
+  shapes.brackets.push_back(
+      Differences(run[bracketFirst + BracketFrames - 1], base, ParkedPointer));
   return shapes;
 }
 
@@ -112,8 +116,8 @@ void ExpectCloseMirrorsOpen(const std::vector<Screen>& close, const std::vector<
                      std::max(button.x2, window.x2), std::max(button.y2, window.y2)};
   for (std::size_t i = 0; i < close.size(); ++i) {
     const Rect drawn = Differences(close[i], base, ParkedPointer);
-    EXPECT_TRUE(between.Contains(drawn)) << "close frame " << i << " draws " << drawn << " outside "
-                                         << between;
+    EXPECT_TRUE(between.Contains(drawn))
+        << "close frame " << i << " draws " << drawn << " outside " << between;
   }
 
   const ZoomShapes opened = Shapes(open, base, true);
@@ -124,20 +128,21 @@ void ExpectCloseMirrorsOpen(const std::vector<Screen>& close, const std::vector<
     const Rect& o = opened.glide[static_cast<std::size_t>(GlideFrames - 1 - k)];
     EXPECT_EQ(c.Width(), button.Width()) << "glide frame " << k;
     EXPECT_EQ(c.Height(), button.Height()) << "glide frame " << k;
-    EXPECT_TRUE(Near(c, o, StepRounding)) << "close glide frame " << k << " at " << c
-                                          << ", the open's frame at " << o;
+    EXPECT_TRUE(Near(c, o, StepRounding))
+        << "close glide frame " << k << " at " << c << ", the open's frame at " << o;
   }
   // The open's brackets grow from the centred box, the close's shrink from the window: six of
   // the seven steps from the box to the window each, met in reverse order.
   EXPECT_EQ(closed.brackets.front(), window) << "the close's brackets start at the window";
-  EXPECT_EQ(closed.glide.front(), opened.brackets.front()) << "the close glides from the open's box";
+  EXPECT_EQ(closed.glide.front(), opened.brackets.front())
+      << "the close glides from the open's box";
   for (int k = 1; k < BracketFrames; ++k) {
     const Rect& c = closed.brackets[static_cast<std::size_t>(k)];
     const Rect& o = opened.brackets[static_cast<std::size_t>(BracketFrames - k)];
     EXPECT_TRUE(closed.brackets[static_cast<std::size_t>(k - 1)].StrictlyContains(c))
         << "bracket frame " << k << " at " << c << " does not shrink";
-    EXPECT_TRUE(Near(c, o, StepRounding)) << "close bracket frame " << k << " at " << c
-                                          << ", the open's at " << o;
+    EXPECT_TRUE(Near(c, o, StepRounding))
+        << "close bracket frame " << k << " at " << c << ", the open's at " << o;
   }
 }
 
@@ -145,7 +150,7 @@ struct ZoomCase {
   const char* name;
   std::string script;  // after the start-up (its choice answered) and the main screen's shot
   Rect button, window;
-  std::size_t runs;    // the zoom animations of the whole run, the start-up's two included
+  std::size_t runs;  // the zoom animations of the whole run, the start-up's two included
   std::vector<std::size_t> closes;  // the runs that close back to the button
   std::size_t open;                 // the run that opens from it
 };
@@ -153,16 +158,17 @@ void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr Rect CreditsButton{13, 412, 47, 431}, CreditsWindow{152, 182, 588, 298};
 
+// clang-format off
 const ZoomCase ZoomCases[] = {
     // The start-up opens the credits window for its choice and closes it onto the credits
     // button, as the credits window itself does.
-    {"StartUpChoiceAndCreditsOk", "click 30 421\nwait 2000\nclick 568 278\nwait 2000\n", CreditsButton,
-     CreditsWindow, 4, {1, 3}, 2},
+    {"StartUpChoiceAndCreditsOk", "click 30 421\nwait 2000\nclick 568 278\nwait 2000\n",
+     CreditsButton, CreditsWindow, 4, {1, 3}, 2},
     // A cancelled quit also goes back to the credits button, where the pointer is put.
     {"QuitCancelled", "click 69 446\nwait 2000\nclick 533 278\nwait 2000\nclickhere\nwait 2000\n",
      CreditsButton, CreditsWindow, 5, {3}, 4},
-    {"HallOfFameContinue", "click 30 451\nwait 2000\nclick 370 164\nwait 2000\n", {13, 436, 47, 466},
-     CreditsWindow, 4, {3}, 2},
+    {"HallOfFameContinue", "click 30 451\nwait 2000\nclick 370 164\nwait 2000\n",
+     {13, 436, 47, 466}, CreditsWindow, 4, {3}, 2},
     {"HelpClosed", "click 69 402\nwait 1500\nclick 578 370\nwait 1500\n", {52, 382, 86, 422},
      {140, 100, 600, 390}, 4, {3}, 2},
     {"SoundToggleOk", "click 30 395\nwait 1500\nclick 272 188\nwait 1500\n", {13, 382, 47, 407},
@@ -172,14 +178,15 @@ const ZoomCase ZoomCases[] = {
     {"ComputerDelayOk", "click 69 359\nwait 1500\nclick 272 269\nwait 1500\n", {52, 341, 86, 377},
      {113, 147, 289, 286}, 4, {3}, 2},
 };
+// clang-format on
 
 class ZoomFrames : public testing::TestWithParam<ZoomCase> {};
 
 TEST_P(ZoomFrames, CloseStaysBetweenButtonAndWindowAndMirrorsTheOpen) {
   const ZoomCase& c = GetParam();
-  const ScriptRun run = RunScript(AtMainScreen + ParkPointer + c.script,
-                                  {.runnerOptions = {"--frames", "frames"},
-                                   .files = {{"zarvok.usr", PlainPlayerFile()}}});
+  const ScriptRun run = RunScript(
+      AtMainScreen + ParkPointer + c.script,
+      {.runnerOptions = {"--frames", "frames"}, .files = {{"zarvok.usr", PlainPlayerFile()}}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Screen base = run.Shot("base.png");
   ASSERT_TRUE(base.Valid());
@@ -198,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(EveryClose, ZoomFrames, testing::ValuesIn(ZoomCases),
 // of the credits window's OK sounds before anything of the window is taken away.
 TEST(RunnerFrames, AFrameIsTheScreenBeforeItsPausePointerIncluded) {
   const ScriptRun run = RunScript(
-      AtMainScreen + ParkPointer + "click 30 421\nwait 2000\nmove 568 278\nwait 100\nshot ok.png\n" +
+      AtMainScreen + ParkPointer +
+          "click 30 421\nwait 2000\nmove 568 278\nwait 100\nshot ok.png\n" +
           "press\nrelease\nwait 2000\n",
       {.runnerOptions = {"--frames", "frames"}, .files = {{"zarvok.usr", PlainPlayerFile()}}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
