@@ -116,7 +116,7 @@ void ZarvokMain() {
   }
   // The die starts a new game, or plays the saved one's next turn.
   SetClickHandler(MainWindow, 1, CurrentPlayer == 0 ? StartButtonHandler : DiceButtonHandler);
-  ZoomClose(152, 182, 588, 298, 13, 412, 47, 431);
+  ZoomClose(13, 412, 47, 431, 152, 182, 588, 298);
   Winner = 0;
   if (CurrentPlayer != 0) ShowCurrentPlayer(PlayerName(Players[CurrentPlayer]));
   SetMousePos(82, 334);  // the lower right corner of the die button

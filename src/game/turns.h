@@ -11,6 +11,7 @@ uint16_t DiceButtonHandler(WindowRecord* window, ClickArea* area);
 uint16_t CarClickHandler(WindowRecord* window, ClickArea* area);
 void RollDie();
 void ShowCurrentPlayer(const std::string& name);
+void ClearTurnLabel();  // the turn label with no game in progress
 void OfferMovableCars();
 uint8_t CarOfWindow(WindowRecord* window);
 void EndTurn();

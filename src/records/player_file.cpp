@@ -61,6 +61,8 @@ void CheckLoadedData() {
   for (int seat = 1; seat <= SeatCount; ++seat) CheckSeat(seat);
   if (SoundOn != 0) SoundOn = 1;
   if (DragRaceOption != 0) DragRaceOption = 1;
+  // A factor of 0 would make the rising sweeps endless.
+  if (DelayFactor < 1 || DelayFactor > MaxDelayFactor) DelayFactor = DefaultDelayFactor;
   if (CurrentPlayer != 0 && !SavedGameValid()) CurrentPlayer = 0;
 }
 

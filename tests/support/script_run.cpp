@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -60,6 +61,17 @@ Screen ScriptRun::Shot(const std::string& name) const {
   std::vector<uint8_t> pixels(640 * 480);
   if (ReadIndexedPng((dir + "/" + name).c_str(), pixels.data())) screen.pixels = std::move(pixels);
   return screen;
+}
+
+std::vector<Screen> ScriptRun::Frames(const std::string& folder) const {
+  std::vector<Screen> frames;
+  for (;;) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05zu.png", frames.size());
+    Screen frame = Shot(folder + "/" + name);
+    if (!frame.Valid()) return frames;
+    frames.push_back(std::move(frame));
+  }
 }
 
 std::string ScriptRun::File(const std::string& name) const { return ReadAll(dir + "/" + name); }

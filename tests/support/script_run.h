@@ -37,6 +37,8 @@ struct ScriptRun {
   std::string dir;  // the folder it ran in
   std::vector<Tone> tones;
   Screen Shot(const std::string& name) const;
+  // The frames the runner's --frames wrote into the folder, in their order.
+  std::vector<Screen> Frames(const std::string& folder) const;
   std::string File(const std::string& name) const;  // the bytes of a file it left ("" if none)
   bool HasFile(const std::string& name) const;
 };
