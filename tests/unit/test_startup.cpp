@@ -88,9 +88,10 @@ TEST(Startup, PointerWaitsOnContinue) {
 
 TEST(Startup, ContinueGoesOnWithTheSavedGame) {
   const std::string file = SavedGame();
-  // The pointer waits on the die, which plays seat 3's turn; then the window is closed.
+  // The pointer waits on the die, which plays seat 3's turn; the pointer, put on the car, picks
+  // it; then the window is closed.
   const ScriptRun run = RunScript(AtMainScreen + "shot main.png\nclickhere\nwait 3000\n" +
-                                      "shot rolled.png\nclose\n",
+                                      "shot rolled.png\nclickhere\nwait 5000\nclose\n",
                                   {.files = {{"zarvok.usr", file}}});
   ASSERT_EQ(run.exitCode, 1);
   const Screen main = run.Shot("main.png"), rolled = run.Shot("rolled.png");
