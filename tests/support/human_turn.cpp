@@ -39,4 +39,11 @@ std::string HumanToRoll(bool landing) {
   return file;
 }
 
+std::string ComputerToPlay() {
+  std::string file = HumanToRoll(false);
+  PutInt16(file, 1, Field::Type, 2);
+  PutInt16(file, 2, Field::Type, 1);
+  return file;
+}
+
 bool PickOffered(const Screen& s) { return s.Count(8, 226, 91, 252, 14) > 20; }

@@ -15,6 +15,10 @@ int16_t CarPositionIn(const std::string& file, int car, int seat);
 // in a landing race).
 constexpr int16_t MovingCarStart = 20;
 std::string HumanToRoll(bool landing);
+// HumanToRoll(false) with seats 1 and 2 swapped in type: seat 1, the computer's, is to play and
+// seat 2 is a person. Only a foreign file holds such a game: the program saves only when a
+// person is to act.
+std::string ComputerToPlay();
 // A seed that gives seat 1 a 4 as its first roll.
 constexpr long long RollOfFour = 2;
 // The die rolled for seat 1 and the pointer, put on the car's window, clicked.

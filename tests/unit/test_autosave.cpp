@@ -15,14 +15,6 @@ namespace Field = PlayerFileOffset;
 namespace {
 const std::string PlayerFile = "zarvok.usr";
 
-// Seat 1 is a computer seat and is to play: only a foreign file holds such a game.
-std::string ComputerToPlay() {
-  std::string file = HumanToRoll(false);
-  PutInt16(file, 1, Field::Type, 2);
-  PutInt16(file, 2, Field::Type, 1);
-  return file;
-}
-
 const std::string SoundOff = "click 30 395\nwait 2000\nclick 240 188\nwait 500\nclick 272 188\nwait 2000\n";
 const std::string TheMoveAndTheReply = AtMainScreen + RollAndPick + "wait 20000\n";
 }  // namespace
