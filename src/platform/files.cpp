@@ -86,7 +86,6 @@ bool CloseFile(RecordFile& file) {
   file.handle = nullptr;
   file.writing = false;
   if (std::rename(file.tempName.c_str(), file.name.c_str()) != 0) {
-    file.handle = nullptr;
     AbandonWrite(file);
     return false;
   }
