@@ -15,7 +15,8 @@ namespace Field = PlayerFileOffset;
 namespace {
 const std::string PlayerFile = "zarvok.usr";
 
-const std::string SoundOff = "click 30 395\nwait 2000\nclick 240 188\nwait 500\nclick 272 188\nwait 2000\n";
+const std::string SoundOff =
+    "click 30 395\nwait 2000\nclick 240 188\nwait 500\nclick 272 188\nwait 2000\n";
 const std::string TheMoveAndTheReply = AtMainScreen + RollAndPick + "wait 20000\n";
 }  // namespace
 
@@ -31,7 +32,8 @@ TEST(Autosave, EachRestKeepsWhatAQuitThereWouldWrite) {
   const Case cases[] = {
       {"a first run at the main screen", "", "wait 3000\n" + OptionsOk + ChooseContinue},
       {"a person's move and the computer's reply", HumanToRoll(false), TheMoveAndTheReply},
-      {"the computer's turns of a foreign file", ComputerToPlay(), AtMainScreen + "clickhere\nwait 20000\n"},
+      {"the computer's turns of a foreign file", ComputerToPlay(),
+       AtMainScreen + "clickhere\nwait 20000\n"},
       {"the sound toggle", PlainPlayerFile(), AtMainScreen + SoundOff},
       {"a finished game and the options screen", NearlyWonGame(), PlayToTheEnd + LeaveTheEnd},
   };
@@ -55,7 +57,9 @@ TEST(Autosave, EachRestKeepsWhatAQuitThereWouldWrite) {
   const std::string kept = RunScript(TheMoveAndTheReply, options).File(PlayerFile);
   EXPECT_EQ(CarPositionIn(kept, 1, 1), MovingCarStart + 4);
   EXPECT_EQ(ByteAt(kept, 1, Field::CurrentPlayer), 1);
-  const auto history = [](const std::string& f) { return f.substr(RecordBytes + Field::LastDice, 12); };
+  const auto history = [](const std::string& f) {
+    return f.substr(RecordBytes + Field::LastDice, 12);
+  };
   EXPECT_NE(history(kept), history(HumanToRoll(false)));
 }
 
@@ -80,7 +84,8 @@ TEST(Autosave, ARestWithNothingNewLeavesTheFileAsItWas) {
 TEST(Autosave, ACloseDuringThePickLeavesTheFileOfTheLastRest) {
   RunOptions options{.seed = RollOfFour, .files = {{PlayerFile, HumanToRoll(false) + UnsavedTail}}};
   const std::string lastRest = RunScript(TheMoveAndTheReply, options).File(PlayerFile);
-  const ScriptRun run = RunScript(TheMoveAndTheReply + "clickhere\nwait 3000\nshot pick.png\nclose\n", options);
+  const ScriptRun run =
+      RunScript(TheMoveAndTheReply + "clickhere\nwait 3000\nshot pick.png\nclose\n", options);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "\n");
   EXPECT_TRUE(PickOffered(run.Shot("pick.png")));

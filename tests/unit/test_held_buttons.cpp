@@ -64,8 +64,9 @@ TEST(HeldButtons, APressMovedOffAMainButtonOpensItsWindowWhichWaits) {
     SCOPED_TRACE(c.button);
     const std::string press = "move " + std::to_string(c.x) + " " + std::to_string(c.y) +
                               "\npress\nwait 50\nmove 130 300\nwait 2000\nrelease\n";
-    const ScriptRun run = RunScript(AtMainScreen + "shot main.png\n" + press + "wait 3000\nshot after.png\n",
-                                    {.files = {{PlayerFile, file}}});
+    const ScriptRun run =
+        RunScript(AtMainScreen + "shot main.png\n" + press + "wait 3000\nshot after.png\n",
+                  {.files = {{PlayerFile, file}}});
     // The script ran out with the program waiting: it did not end, and saved nothing.
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out, "");
@@ -83,12 +84,14 @@ TEST(HeldButtons, TheDieHeldThroughTheRollPicksNoCar) {
   RunOptions options;
   options.seed = RollOfFour;
   options.files = {{PlayerFile, WithoutRolls(HumanToRoll(false))}};
-  const ScriptRun run = RunScript(AtMainScreen + "press\nwait 3000\nshot held.png\nrelease\nwait 2000\n" +
-                                      "shot released.png\nclickhere\nwait 20000\nshot moved.png\n" + ConfirmQuit,
-                                  options);
+  const ScriptRun run =
+      RunScript(AtMainScreen + "press\nwait 3000\nshot held.png\nrelease\nwait 2000\n" +
+                    "shot released.png\nclickhere\nwait 20000\nshot moved.png\n" + ConfirmQuit,
+                options);
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.out, "Zarvok V2.0\n");
-  const Screen held = run.Shot("held.png"), released = run.Shot("released.png"), moved = run.Shot("moved.png");
+  const Screen held = run.Shot("held.png"), released = run.Shot("released.png"),
+               moved = run.Shot("moved.png");
   ASSERT_TRUE(held.Valid() && released.Valid() && moved.Valid());
   EXPECT_TRUE(PickOffered(held));
   EXPECT_TRUE(PickOffered(released));
@@ -106,8 +109,8 @@ TEST(HeldButtons, AButtonStillDownAfterATurnRollsNoMore) {
     const char* what;
     std::string file;
     std::string hold, letGo;  // from the pointer where the program put it
-    int16_t carAfter;          // seat 1's car 1 once the turn is over
-    std::string nextPick;      // what the roll after the release needs to be over
+    int16_t carAfter;         // seat 1's car 1 once the turn is over
+    std::string nextPick;     // what the roll after the release needs to be over
   };
   const Case cases[] = {
       // The press on the car picks it; slid off the car, it no longer holds the move back.
@@ -121,8 +124,8 @@ TEST(HeldButtons, AButtonStillDownAfterATurnRollsNoMore) {
     RunOptions options;
     options.seed = RollOfFour;
     options.files = {{PlayerFile, c.file}};
-    const ScriptRun run = RunScript(AtMainScreen + c.hold + "wait 30000\nshot held.png\n" + c.letGo +
-                                        "wait 2000\nshot released.png\n" + ConfirmQuit,
+    const ScriptRun run = RunScript(AtMainScreen + c.hold + "wait 30000\nshot held.png\n" +
+                                        c.letGo + "wait 2000\nshot released.png\n" + ConfirmQuit,
                                     options);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "Zarvok V2.0\n");
@@ -137,9 +140,10 @@ TEST(HeldButtons, AButtonStillDownAfterATurnRollsNoMore) {
     EXPECT_EQ(ByteAt(saved, 1, Field::CurrentPlayer), 1);
 
     // Let go, the next press on the die rolls again.
-    const ScriptRun again = RunScript(AtMainScreen + c.hold + "wait 30000\n" + c.letGo + "wait 2000\n" +
-                                          "move 50 310\nclickhere\nwait 3000\n" + c.nextPick + ConfirmQuit,
-                                      options);
+    const ScriptRun again =
+        RunScript(AtMainScreen + c.hold + "wait 30000\n" + c.letGo + "wait 2000\n" +
+                      "move 50 310\nclickhere\nwait 3000\n" + c.nextPick + ConfirmQuit,
+                  options);
     EXPECT_EQ(again.out, "Zarvok V2.0\n");
     EXPECT_EQ(RollsOf(again.File(PlayerFile), 1), 2);
   }
