@@ -102,6 +102,14 @@ ScriptRun RunScript(const std::string& script, const RunOptions& options) {
   return run;
 }
 
+std::string AsOrdinaryUser(const std::string& setup) {
+  const std::string outputs =
+      "touch stdout.txt stderr.txt tones.txt; chmod 666 stdout.txt stderr.txt tones.txt; "
+      "chmod 777 .;";
+  if (::geteuid() != 0) return outputs + setup;
+  return outputs + setup + " setpriv --reuid=65534 --regid=65534 --clear-groups";
+}
+
 std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }

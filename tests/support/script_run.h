@@ -45,5 +45,10 @@ struct ScriptRun {
 
 ScriptRun RunScript(const std::string& script, const RunOptions& options = {});
 
+// A shell prefix that runs the program as an ordinary user after the setup commands (run first,
+// as the test's own user), so that file permissions hold also when the tests run as root. The
+// runner's own output files exist beforehand, since the folder may not take new ones.
+std::string AsOrdinaryUser(const std::string& setup);
+
 // Helpers for building scripts.
 std::string Click(int x, int y);

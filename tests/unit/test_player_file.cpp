@@ -61,12 +61,6 @@ std::string BusyFile() {
   return file;
 }
 
-// A prefix that runs the program as an ordinary user, so that file permissions hold also when
-// the tests run as root.
-std::string AsOrdinaryUser(const std::string& setup) {
-  if (::geteuid() != 0) return setup;
-  return setup + " setpriv --reuid=65534 --regid=65534 --clear-groups";
-}
 }  // namespace
 
 TEST(PlayerFile, FirstRunSavesTheDefaultsAndTheGameReadsItsOwnFileBackUnchanged) {
@@ -117,11 +111,9 @@ TEST(PlayerFile, FileThatMayNotBeReplacedIsLeftAsItWasWithoutAWord) {
     const char* what;
     std::string setup;
   };
-  // The runner's own output files exist beforehand, since the folder may not take new ones.
-  const std::string outputs = "touch stdout.txt stderr.txt tones.txt; chmod 666 stdout.txt stderr.txt tones.txt;";
   const Case cases[] = {
-      {"read-only file", outputs + "chmod 777 .; chmod 444 zarvok.usr;"},
-      {"read-only folder", outputs + "chmod 555 .;"},
+      {"read-only file", "chmod 444 zarvok.usr;"},
+      {"read-only folder", "chmod 555 .;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
