@@ -26,6 +26,7 @@ void CheckLoadedState() {
   }
   FUZZ_CHECK(SoundOn <= 1);
   FUZZ_CHECK(DragRaceOption <= 1);
+  FUZZ_CHECK(DelayFactor >= 1 && DelayFactor <= MaxDelayFactor);
   FUZZ_CHECK(CurrentPlayer <= SeatCount);
   if (CurrentPlayer != 0) {
     // A game to continue: its turn belongs to a seat that plays, every car stands somewhere.

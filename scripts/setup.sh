@@ -3,7 +3,8 @@
 # Usage: scripts/setup.sh [--test] [--fuzz] [--web] [--package] BUILD_DIR [cmake options...]
 #        scripts/setup.sh --list [--test] [--fuzz] [--web] [--package]
 # Without a flag only what building and running the game needs is installed; each flag adds
-# the tools of that job. --list prints the chosen packages, one a line, and does nothing else.
+# the tools of that job (--test also those of --fuzz and --package: the tests use them).
+# --list prints the chosen packages, one a line, and does nothing else.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -13,12 +14,12 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-uti
 fuzz_packages=(clang libclang-rt-14-dev)
 # the web edition and its browser tests; npm only where no npm came with the node already there
 web_packages=(emscripten node-acorn chromium python3)
-package_packages=()
+package_packages=(dpkg-dev file lintian)
 
 list=0
 while [ $# -gt 0 ]; do
   case "$1" in
-    --test) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+    --test) packages+=("${test_packages[@]}" "${fuzz_packages[@]}" "${package_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
     --web)
       packages+=("${web_packages[@]}")

@@ -97,7 +97,7 @@ uint16_t CreditsQuitClick(WindowRecord*, ClickArea* area) {
   PopWindow();
   PopWindow();
   // Also a cancelled quit goes back to the credits button.
-  ZoomClose(152, 182, 588, 298, 13, 412, 47, 431);
+  ZoomClose(13, 412, 47, 431, 152, 182, 588, 298);
   EnableMainButtons(true);
   SetMousePos(43, 427);
   ShowMouse();

@@ -96,7 +96,7 @@ void DrawLeftColumn() {
   DrawIcon(10, 80, PillarIcon, 0);
   DrawIcon(75, 80, PillarIcon, 0);
   DrawDiceHistory(0);
-  DrawPanel(8, 257, 91, 277, 15, 0, 8, SolidFill, 1, false);
+  ClearTurnLabel();
   CurrentFont = Font14A;
 }
 

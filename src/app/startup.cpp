@@ -50,17 +50,27 @@ void EnterGraphics() {
   SetShowPage(0);
 }
 
+// The main screen waits for the next click, and no car is to be picked.
+bool AtRest() { return EventLoopIdle() && !PickingCar(); }
+
 // The window closed or a termination signal. At the idle main screen it is a confirmed
-// quit: the players, the settings and the game are saved. Anywhere else (start-up, a move,
-// a race, a dialog) the state may be half-way through a change, so the program only ends,
-// through the exit procedures, with an empty message line and exit code 1.
+// quit: the players, the settings and the game are saved. Anywhere else (start-up, a move
+// with its pick of the car, a race, a dialog) the state may be half-way through a change, so
+// the program only ends, through the exit procedures, with an empty message line and exit
+// code 1: the file keeps what the last rest saved.
 void CloseRequest() {
-  if (EventLoopIdle()) {
+  if (AtRest()) {
     HideMouse();
     SavePlayerFile();
     FatalExit("Zarvok V2.0");
   }
   FatalExit("");
+}
+
+// Every rest of the event loop keeps the game as it stands, so that a crash, a power cut or
+// a close in the middle of the next move loses nothing before it.
+void SaveAtRest() {
+  if (AtRest()) AutoSavePlayerFile();
 }
 
 struct ChoiceButton {
@@ -102,6 +112,7 @@ uint16_t AskResetOrContinue() {
 
 void ZarvokMain() {
   OnCloseRequest = CloseRequest;
+  EventLoopRest = SaveAtRest;
   InitModules();
   EnterGraphics();
   Randomize();
@@ -116,7 +127,7 @@ void ZarvokMain() {
   }
   // The die starts a new game, or plays the saved one's next turn.
   SetClickHandler(MainWindow, 1, CurrentPlayer == 0 ? StartButtonHandler : DiceButtonHandler);
-  ZoomClose(152, 182, 588, 298, 13, 412, 47, 431);
+  ZoomClose(13, 412, 47, 431, 152, 182, 588, 298);
   Winner = 0;
   if (CurrentPlayer != 0) ShowCurrentPlayer(PlayerName(Players[CurrentPlayer]));
   SetMousePos(82, 334);  // the lower right corner of the die button

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int16_t RowTop = 188;
-constexpr uint16_t MaxFactor = 25;
+constexpr uint16_t MaxFactor = MaxDelayFactor;
 
 // One step of the factor as an unsigned 16-bit number: past 25 (or from a factor outside
 // 1..25) it comes round to 1, below 1 to 25.
@@ -70,7 +70,7 @@ uint16_t ComputerDelayClick(WindowRecord*, ClickArea*) {
   DelayFactor = ComputerDelayDialog(113, 147, DelayFactor);
   HideMouse();
   Beep(500, 1);  // already timed with the new factor
-  ZoomClose(113, 147, 289, 286, 52, 341, 86, 377);
+  ZoomClose(52, 341, 86, 377, 113, 147, 289, 286);
   EnableMainButtons(true);
   SetMousePos(82, 373);
   ShowMouse();

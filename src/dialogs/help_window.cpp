@@ -59,7 +59,7 @@ uint16_t HelpCloseClick(WindowRecord*, ClickArea*) {
   FinishPress();
   PopWindow();
   PopWindow();
-  ZoomClose(140, 100, 600, 390, 52, 382, 86, 422);
+  ZoomClose(52, 382, 86, 422, 140, 100, 600, 390);
   EnableMainButtons(true);
   EnableClickArea(MainWindow, 1, DieEnabledBeforeHelp);
   SetMousePos(82, 418);

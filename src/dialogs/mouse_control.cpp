@@ -57,7 +57,7 @@ uint16_t MouseControlClick(WindowRecord*, ClickArea*) {
   MouseControlDialog(113, 147);
   HideMouse();
   Beep(500, 1);
-  ZoomClose(113, 147, 289, 286, 13, 341, 47, 377);
+  ZoomClose(13, 341, 47, 377, 113, 147, 289, 286);
   EnableMainButtons(true);
   SetMousePos(36, 373);
   ShowMouse();

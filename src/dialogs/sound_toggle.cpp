@@ -74,7 +74,7 @@ uint16_t SoundToggleClick(WindowRecord*, ClickArea*) {
   Beep(800, 1);
   HideMouse();
   PopWindow();
-  ZoomClose(113, 147, 289, 206, 13, 382, 47, 407);
+  ZoomClose(13, 382, 47, 407, 113, 147, 289, 206);
   EnableMainButtons(true);
   SetMousePos(43, 403);
   ShowMouse();

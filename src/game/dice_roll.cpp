@@ -48,6 +48,8 @@ void RollDie() {
   DrawDiceHistory(CurrentPlayer);
 }
 
+void ClearTurnLabel() { DrawPanel(8, 257, 91, 277, 15, 0, 8, SolidFill, 1, false); }
+
 void ShowCurrentPlayer(const std::string& name) {
   HideMouse();
   SetTextJustify(CenterText, CenterText);

@@ -37,7 +37,7 @@ constexpr PlayerRecord DefaultRecords[1 + SeatCount] = {
 
 // Initial values, in place from program load (constant initialisation, before any start-up code).
 uint8_t SoundOn = 1;
-uint16_t DelayFactor = 15;
+uint16_t DelayFactor = DefaultDelayFactor;
 uint8_t DragRaceOption = 1;
 uint8_t CurrentPlayer = 0;
 uint8_t Winner = 0;
@@ -80,7 +80,7 @@ PlayerRecord DefaultPlayerRecord(int seat) {
 
 void ResetGameState() {
     SoundOn = 1;
-    DelayFactor = 15;
+    DelayFactor = DefaultDelayFactor;
     DragRaceOption = 1;
     CurrentPlayer = 0;
     Winner = 0;

@@ -116,6 +116,7 @@ constexpr int CornerToNextHole = 2;
 
 extern uint8_t SoundOn;          // 1 = sounds are played
 extern uint16_t DelayFactor;     // unit in ms of every pause and sound length, 1..25
+constexpr uint16_t DefaultDelayFactor = 15, MaxDelayFactor = 25;
 extern uint8_t DragRaceOption;   // 1 = the "DRAG RACE" option is on
 extern uint8_t CurrentPlayer;    // seat whose turn it is; 0 = no game in progress
 extern uint8_t Winner;           // seat with all four cars home; 0 = none yet

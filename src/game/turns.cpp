@@ -85,6 +85,13 @@ uint16_t DiceButtonHandler(WindowRecord* window, ClickArea*) {
     ShowMouse();
     return 1;
   }
+  // Only a foreign file leaves a computer to play at the start: the click lets it play, as
+  // the end of the turn before would have, and never rolls for it as for a person.
+  if (ComputerToPlay()) {
+    ComputerTurns();
+    ShowMouse();
+    return 1;
+  }
   Delay(static_cast<uint16_t>(7 * DelayFactor));
   for (int k = 1; k <= CarsPerSeat; ++k) CarPositions[k][MoveKindSlot] = MoveKindNone;
   RollDie();
@@ -128,6 +135,12 @@ void OfferMovableCars() {
   // The other main buttons rest while a car is picked: a window they open would lie over the
   // car windows, which the pick closes as the topmost ones.
   EnableMainButtons(false);
+}
+
+bool PickingCar() {
+  for (int k = 1; k <= CarsPerSeat; ++k)
+    if (CarWindows[k] != nullptr) return true;
+  return false;
 }
 
 uint8_t CarOfWindow(WindowRecord* window) {

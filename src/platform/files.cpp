@@ -37,8 +37,10 @@ void ReadBytes(RecordFile& file, void* buffer, std::size_t size) {
   }
 }
 
-bool RewriteFile(RecordFile& file, const char* name) {
+bool RewriteFile(RecordFile& file, const char* name, bool quiet) {
   CloseFile(file);
+  file.quiet = quiet;
+  file.failed = false;
   // An existing file that may not be written is left alone: nothing is saved.
   if (::access(name, F_OK) == 0 && ::access(name, W_OK) != 0) return false;
   if (ExistsAsOtherThanFile(name)) return false;
@@ -52,40 +54,44 @@ bool RewriteFile(RecordFile& file, const char* name) {
   return true;
 }
 
+// The new version cannot be written whole: it is removed, the old file stays as it was.
 static void AbandonWrite(RecordFile& file) {
   if (file.handle) std::fclose(file.handle);
   file.handle = nullptr;
   std::remove(file.tempName.c_str());
   file.tempName.clear();
   file.writing = false;
-  RunError(101);
+  if (!file.quiet) RunError(101);
+  file.failed = true;
 }
 
 void WriteBytes(RecordFile& file, const void* buffer, std::size_t size) {
+  if (file.failed) return;
   if (!file.handle || std::fwrite(buffer, 1, size, file.handle) != size ||
       std::fflush(file.handle) != 0)
     AbandonWrite(file);
 }
 
-void CloseFile(RecordFile& file) {
-  if (!file.handle) return;
+bool CloseFile(RecordFile& file) {
+  if (!file.handle) return !file.failed;
   if (!file.writing) {
     std::fclose(file.handle);
     file.handle = nullptr;
-    return;
+    return true;
   }
   const bool flushed = std::fflush(file.handle) == 0 && ::fsync(::fileno(file.handle)) == 0;
   if (std::fclose(file.handle) != 0 || !flushed) {
     file.handle = nullptr;
     AbandonWrite(file);
+    return false;
   }
   file.handle = nullptr;
   file.writing = false;
   if (std::rename(file.tempName.c_str(), file.name.c_str()) != 0) {
-    std::remove(file.tempName.c_str());
-    file.tempName.clear();
-    RunError(101);
+    AbandonWrite(file);
+    return false;
   }
   file.tempName.clear();
   if (OnFileReplaced) OnFileReplaced(file.name.c_str());
+  return true;
 }

@@ -166,7 +166,7 @@ void ShowHallOfFame() {
     SavePlayerFile();
     Winner = 0;
   }
-  ZoomClose(TableX1, TableY1, TableX2, TableY2, ButtonX1, ButtonY1, ButtonX2, ButtonY2);
+  ZoomClose(ButtonX1, ButtonY1, ButtonX2, ButtonY2, TableX1, TableY1, TableX2, TableY2);
   EnableMainButtons(true);
   EnableClickArea(MainWindow, 1, 1);
   SetMousePos(43, 462);

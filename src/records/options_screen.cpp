@@ -8,6 +8,7 @@
 #include "assets/icons.h"
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/turns.h"
 #include "platform/graph.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
@@ -164,9 +165,10 @@ bool OpponentPresent() {
 }
 
 // A new game's board: every present seat's cars on their start holes, the rest empty; the
-// dice histories back to 1..6.
+// dice histories back to 1..6 and no seat's turn.
 void ResetBoard() {
   ResetAfterOptions();
+  ClearTurnLabel();
   for (int seat = 1; seat <= SeatCount; ++seat)
     for (int car = 1; car <= CarsPerSeat; ++car)
       DrawCarMarker(BoardTable[car][seat].data(), Players[seat].Type != PlayerType::Empty, true,

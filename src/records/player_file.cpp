@@ -61,19 +61,27 @@ void CheckLoadedData() {
   for (int seat = 1; seat <= SeatCount; ++seat) CheckSeat(seat);
   if (SoundOn != 0) SoundOn = 1;
   if (DragRaceOption != 0) DragRaceOption = 1;
+  // A factor of 0 would make the rising sweeps endless.
+  if (DelayFactor < 1 || DelayFactor > MaxDelayFactor) DelayFactor = DefaultDelayFactor;
   if (CurrentPlayer != 0 && !SavedGameValid()) CurrentPlayer = 0;
 }
+
+constexpr std::size_t FileBytes = SeatCount * PlayerRecordSize;
+// The file as the program last read or wrote it; an autosave of the same bytes is left out.
+uint8_t KnownBytes[FileBytes];
+bool BytesKnown = false;
 
 void ReadPlayerFile() {
   RecordFile file;
   if (!ResetFile(file, PlayerFileName)) return;
-  uint8_t bytes[PlayerRecordSize];
   for (int seat = 1; seat <= SeatCount; ++seat) {
+    uint8_t* bytes = KnownBytes + (seat - 1) * PlayerRecordSize;
     // A file that ends early stops the program here, with the seats before it read.
-    ReadBytes(file, bytes, sizeof bytes);
+    ReadBytes(file, bytes, PlayerRecordSize);
     RecordFromBytes(Players[seat], bytes);
   }
   CloseFile(file);
+  BytesKnown = true;
 
   const uint8_t* settings = Players[1].SavedSettings;
   SoundOn = settings[SavedSound];
@@ -92,18 +100,10 @@ bool FirstRun() {
   static const uint8_t FirstName[] = {6, 'P', 'C', 'U', 'S', 'E', 'R'};
   return std::memcmp(Players[1].Name, FirstName, sizeof FirstName) == 0;
 }
-}  // namespace
 
-void LoadPlayerFile() {
-  ReadPlayerFile();
-  // Player 1 still carries the built-in name: the players have not been set up yet.
-  if (FirstRun()) ShowWelcomeWindow();
-}
-
-void SavePlayerFile() {
-  RecordFile file;
-  // A file that may not be replaced is left as it is, without a word.
-  if (!RewriteFile(file, PlayerFileName)) return;
+// The file's bytes for the state as it is now: the settings and the game go into their
+// places in the records first.
+void FillFileBytes(uint8_t* bytes) {
   uint16_t horizontal = 0, vertical = 0, threshold = 0;
   GetMouseSensitivity(horizontal, vertical, threshold);
   uint8_t* settings = Players[1].SavedSettings;
@@ -116,11 +116,39 @@ void SavePlayerFile() {
   settings[SavedCurrentPlayer] = CurrentPlayer;
   for (int i = 1; i <= CarsPerSeat; ++i)
     for (int j = 1; j <= MoveKindSlot; ++j) Players[i].SavedCarRows[i - 1][j - 1] = CarPositions[i][j];
-  uint8_t bytes[PlayerRecordSize];
-  for (int seat = 1; seat <= SeatCount; ++seat) {
-    RecordToBytes(Players[seat], bytes);
-    WriteBytes(file, bytes, sizeof bytes);
-  }
+  for (int seat = 1; seat <= SeatCount; ++seat)
+    RecordToBytes(Players[seat], bytes + (seat - 1) * PlayerRecordSize);
+}
+
+// A file that may not be replaced is left as it is, without a word; so is one that cannot
+// be written whole when quiet (otherwise run-time error 101).
+void WriteFileBytes(const uint8_t* bytes, bool quiet) {
+  RecordFile file;
+  if (!RewriteFile(file, PlayerFileName, quiet)) return;
+  for (int seat = 1; seat <= SeatCount; ++seat)
+    WriteBytes(file, bytes + (seat - 1) * PlayerRecordSize, PlayerRecordSize);
   // The new file takes the old one's place only now, whole.
-  CloseFile(file);
+  if (!CloseFile(file)) return;
+  std::memcpy(KnownBytes, bytes, FileBytes);
+  BytesKnown = true;
+}
+}  // namespace
+
+void LoadPlayerFile() {
+  ReadPlayerFile();
+  // Player 1 still carries the built-in name: the players have not been set up yet.
+  if (FirstRun()) ShowWelcomeWindow();
+}
+
+void SavePlayerFile() {
+  uint8_t bytes[FileBytes];
+  FillFileBytes(bytes);
+  WriteFileBytes(bytes, false);
+}
+
+void AutoSavePlayerFile() {
+  uint8_t bytes[FileBytes];
+  FillFileBytes(bytes);
+  if (BytesKnown && std::memcmp(bytes, KnownBytes, FileBytes) == 0) return;
+  WriteFileBytes(bytes, true);
 }

@@ -3,3 +3,6 @@
 
 void LoadPlayerFile();
 void SavePlayerFile();
+// The save of a moment of rest: the same file as SavePlayerFile, written only when it would
+// differ from what the program last read or wrote; a write that fails is given up silently.
+void AutoSavePlayerFile();

@@ -30,6 +30,12 @@ ClickArea* ClickAreaAt(WindowRecord* window, uint16_t x, uint16_t y);
 bool TrackPress(ClickArea* area, WindowRecord* window);
 ClickArea* PollClick(WindowRecord* window);
 void EventStep();
+// From now on the buttons that are down count only once they have been let go: a window
+// that opens, or the main screen that comes back, acts only on presses begun after it.
+void IgnoreHeldButtons();
 [[noreturn]] void RunEventLoop();
 // True while RunEventLoop waits between clicks: it has started and no handler is running.
 bool EventLoopIdle();
+// Called when the event loop starts and after every handler it called has returned; nil when
+// nobody needs to know.
+extern void (*EventLoopRest)();

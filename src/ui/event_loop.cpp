@@ -11,6 +11,15 @@ namespace {
 constexpr uint16_t LeftOnly = 1, RightOnly = 2;
 bool LoopRunning = false;  // RunEventLoop has started
 int HandlerDepth = 0;      // handlers running now; modal loops run inside them
+// Buttons already down when the window on top opened or the last handler returned: that
+// press was meant for something else, so it counts only once it has been let go.
+uint16_t StaleButtons = 0;
+
+// The buttons of a poll that belong to presses begun since then.
+uint16_t FreshButtons(uint16_t buttons) {
+  StaleButtons &= buttons;
+  return static_cast<uint16_t>(buttons & ~StaleButtons);
+}
 
 uint16_t CallHandler(ClickHandler handler, WindowRecord* window, ClickArea* area) {
   ++HandlerDepth;
@@ -74,7 +83,7 @@ bool TrackPress(ClickArea* area, WindowRecord* window) {
 
 ClickArea* PollClick(WindowRecord* window) {
   uint16_t x, y;
-  const uint16_t buttons = GetMouseState(x, y);
+  const uint16_t buttons = FreshButtons(GetMouseState(x, y));
   BreakCheck();
   WindowRecord* under = WindowAt(x, y);
   // A press over the bare desktop (no window, also when nil was asked for) hits nothing.
@@ -87,9 +96,11 @@ ClickArea* PollClick(WindowRecord* window) {
   return nullptr;
 }
 
+void IgnoreHeldButtons() { StaleButtons = MouseButtons; }
+
 void EventStep() {
   uint16_t x, y;
-  const uint16_t buttons = GetMouseState(x, y);
+  const uint16_t buttons = FreshButtons(GetMouseState(x, y));
   BreakCheck();
   WindowRecord* window = WindowAt(x, y);
   if (!window) return;
@@ -98,14 +109,21 @@ void EventStep() {
     DragWindow(x, y);
     return;
   }
-  if (area && HasHandler(area) && (area->Hover == 1 || buttons == LeftOnly))
+  if (area && HasHandler(area) && (area->Hover == 1 || buttons == LeftOnly)) {
     CallHandler(area->Handler, window, area);
+    // The main screen is back: a button still held from the handler's time is no new press.
+    IgnoreHeldButtons();
+    if (EventLoopRest != nullptr && HandlerDepth == 0) EventLoopRest();
+  }
 }
 
 bool EventLoopIdle() { return LoopRunning && HandlerDepth == 0; }
 
+void (*EventLoopRest)() = nullptr;
+
 void RunEventLoop() {
   LoopRunning = true;
+  if (EventLoopRest != nullptr) EventLoopRest();
   ShowMouse();
   for (;;) EventStep();
 }

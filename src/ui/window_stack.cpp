@@ -52,6 +52,7 @@ void PushWindow(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
   if (TopWindow) TopWindow->Above = window;
   TopWindow = window;
   SaveScreenImage(x1, y1, x2, y2, window->Image);
+  IgnoreHeldButtons();
 }
 
 void PopWindow() {

@@ -40,8 +40,11 @@ void ClearDesktop();
 
 void XorFrame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour);
 void CornerFrame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour);
+// A button (s) opening a window (d): an outline glides to the window's middle, brackets grow.
 void ZoomOpen(int16_t sx1, int16_t sy1, int16_t sx2, int16_t sy2, int16_t dx1, int16_t dy1,
               int16_t dx2, int16_t dy2);
+// The open run backwards: called with the same rectangles as its open, the button (s) first
+// and the window (d) second.
 void ZoomClose(int16_t sx1, int16_t sy1, int16_t sx2, int16_t sy2, int16_t dx1, int16_t dy1,
                int16_t dx2, int16_t dy2);
 

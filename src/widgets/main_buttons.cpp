@@ -6,6 +6,10 @@
 #include "ui/windows.h"
 #include "widgets/widgets.h"
 
+namespace {
+constexpr uint16_t LeftButton = 1;
+}
+
 void EnableMainButtons(bool enable) {
   for (uint16_t n = 2; n <= 8; ++n) EnableClickArea(MainWindow, n, enable ? 1 : 0);
 }
@@ -15,6 +19,10 @@ void WaitButtonRelease() {
   HideMouse();
   while (PollClick(window) != nullptr) {
   }
+  // A press moved off its button ends the tracking with the button still down: the press is
+  // finished only when it is let go.
+  uint16_t x, y;
+  while ((MouseButtons & LeftButton) != 0) GetMouseState(x, y);
   Beep(800, 1);
   HideMouse();
   EnableMainButtons(false);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,17 @@ Screen ScriptRun::Shot(const std::string& name) const {
   return screen;
 }
 
+std::vector<Screen> ScriptRun::Frames(const std::string& folder) const {
+  std::vector<Screen> frames;
+  for (;;) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05zu.png", frames.size());
+    Screen frame = Shot(folder + "/" + name);
+    if (!frame.Valid()) return frames;
+    frames.push_back(std::move(frame));
+  }
+}
+
 std::string ScriptRun::File(const std::string& name) const { return ReadAll(dir + "/" + name); }
 
 bool ScriptRun::HasFile(const std::string& name) const {
@@ -88,6 +100,14 @@ ScriptRun RunScript(const std::string& script, const RunOptions& options) {
   Tone t{};
   while (tones >> t.startMs >> t.hz >> t.endMs) run.tones.push_back(t);
   return run;
+}
+
+std::string AsOrdinaryUser(const std::string& setup) {
+  const std::string outputs =
+      "touch stdout.txt stderr.txt tones.txt; chmod 666 stdout.txt stderr.txt tones.txt; "
+      "chmod 777 .;";
+  if (::geteuid() != 0) return outputs + setup;
+  return outputs + setup + " setpriv --reuid=65534 --regid=65534 --clear-groups";
 }
 
 std::string Click(int x, int y) {

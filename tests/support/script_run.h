@@ -37,11 +37,18 @@ struct ScriptRun {
   std::string dir;  // the folder it ran in
   std::vector<Tone> tones;
   Screen Shot(const std::string& name) const;
+  // The frames the runner's --frames wrote into the folder, in their order.
+  std::vector<Screen> Frames(const std::string& folder) const;
   std::string File(const std::string& name) const;  // the bytes of a file it left ("" if none)
   bool HasFile(const std::string& name) const;
 };
 
 ScriptRun RunScript(const std::string& script, const RunOptions& options = {});
+
+// A shell prefix that runs the program as an ordinary user after the setup commands (run first,
+// as the test's own user), so that file permissions hold also when the tests run as root. The
+// runner's own output files exist beforehand, since the folder may not take new ones.
+std::string AsOrdinaryUser(const std::string& setup);
 
 // Helpers for building scripts.
 std::string Click(int x, int y);

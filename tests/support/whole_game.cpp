@@ -22,6 +22,22 @@ std::string GamePlayerFile(const GameSetup& setup) {
   return file;
 }
 
+std::string NearlyWonGame() {
+  std::string file = PlainPlayerFile("Ann");
+  PutInt16(file, 1, Off::Type, 2);
+  PutInt16(file, 3, Off::Type, 3);
+  PutInt16(file, 4, Off::Type, 3);
+  PutByte(file, 1, Off::DragRace, 0);
+  PutByte(file, 1, Off::Delay, 1);
+  PutByte(file, 1, Off::CurrentPlayer, 1);
+  PutCarsAtTheirStarts(file);
+  PutCarPosition(file, 1, 1, 69);
+  PutCarPosition(file, 2, 1, 70);
+  PutCarPosition(file, 3, 1, 71);
+  PutCarPosition(file, 4, 1, 60);
+  return file;
+}
+
 std::string PlayingScript(int clicks) {
   std::string script = StartUpScript() + Click(50, 310);
   for (int n = 0; n < clicks; ++n) script += "clickhere\n";

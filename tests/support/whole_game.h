@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/player_file_bytes.h"
 #include "support/script_run.h"
 
 // The seats and settings a scripted game starts from. `seats` holds one letter per seat 1..4:
@@ -29,6 +30,15 @@ std::string PlayingScript(int clicks);
 // A whole game: PlayingScript, then the options screen's OK and the window closed at the idle main
 // screen, which saves the player file.
 std::string WholeGameScript(int clicks);
+
+// Seat 1 (played by the computer, like seat 2; seats 3 and 4 Empty) is to move and needs only
+// the one right roll to bring its last car home. Drag races off (they would wait for OK) and
+// the shortest pauses, so the game ends soon after the die is clicked.
+std::string NearlyWonGame();
+// The die clicked once, and the game played by the computer to its end and the Hall of Fame.
+inline const std::string PlayToTheEnd = AtMainScreen + "clickhere\nwait 600000\n";
+// Past the Hall of Fame and the options screen that follows it, back at the main screen.
+inline const std::string LeaveTheEnd = "click 370 164\nwait 3000\n" + OptionsOk;
 
 // One seat of a saved player file.
 struct SavedSeat {

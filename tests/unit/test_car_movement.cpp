@@ -8,7 +8,9 @@
 #include "game/game_state.h"
 #include "game/moves.h"
 #include "platform/video.h"
+#include "support/drag_race_support.h"
 #include "support/game_table.h"
+#include "support/screen_picture.h"
 #include "ui/input.h"
 #include "widgets/widgets.h"
 
@@ -58,6 +60,48 @@ TEST_F(CarMovementTest, APlainMoveShowsDiePlusOneFramesWithAClickPerHole) {
   EXPECT_EQ(HeadlessClock() - start, 4 * Frame + 3 * ClickMs);
   EXPECT_EQ(TonesSince(start), Clicks(3));
   EXPECT_EQ(CurrentPlayer, 2);  // the move ends the turn
+}
+
+// After the move the board shows the car once, on its new hole: the hole it left is drawn
+// empty (a raised hole, or the vacated starting hole), every hole passed is empty again, and
+// nothing else of the board changed. Only the turn label (the next seat's) may differ.
+TEST_F(CarMovementTest, AMoveLeavesTheOldHoleEmptyAndTheCarOnItsNewHoleOnly) {
+  struct Case {
+    const char* name;
+    int16_t from;
+    uint8_t die, car;
+    int16_t to;
+    uint8_t dragRace;
+  };
+  const Case cases[] = {
+      {"plain move", 10, 3, 1, 13, 0},
+      {"plain move with the race wins shown", 30, 5, 2, 35, 1},
+      {"leaving the start", 3, 6, 3, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragRaceOption = c.dragRace;
+    CurrentPlayer = 1;
+    PlaceCars({{1, c.car, c.from}});
+    HideMouse();
+    const char* from = BoardEntry(c.from, 1);
+    const char* to = BoardEntry(c.to, 1);
+    const bool start = c.from < FirstTrackPosition;
+    DrawCarMarker(from, true, !start, 1, c.car);
+    const ScreenCopy before = CopyScreen();
+    // What the board must show afterwards, drawn directly; then the screen of before again.
+    DrawCarMarker(from, false, !start, start ? 1 : 0, start ? c.car : 0);
+    DrawCarMarker(to, true, true, 1, c.car);
+    const ScreenCopy expected = CopyScreen();
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) VideoSetPixel(x, y, CopyPixel(before, x, y));
+
+    Prepare(c.die, c.car);
+    MoveAlongTrack();
+    HideMouse();
+    EXPECT_EQ(CarPositions[c.car][1], c.to);
+    EXPECT_TRUE(SameOutside(expected, CopyScreen(), {{8, 257, 91, 277}}));
+  }
 }
 
 TEST_F(CarMovementTest, LeavingTheStartIsOneFrameOnTheEntryHoleWithOneClick) {

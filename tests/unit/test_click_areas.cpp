@@ -2,6 +2,7 @@
 // the dialogs' poll and the event loop's handler calls.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/graph.h"
@@ -244,26 +245,32 @@ TEST_F(ClickAreaTest, RightButtonAloneDragsTheWindowBothButtonsDoNothing) {
   }
 }
 
-TEST_F(ClickAreaTest, EventStepCallsTheHandlerOnEveryPassWhileTheLeftButtonIsDown) {
+// The event loop calls the handler as soon as the press is seen, once: a button still held
+// when the handler returns is no new press, and only the next press calls it again.
+TEST_F(ClickAreaTest, EventStepCallsTheHandlerOncePerPressOfTheLeftButton) {
   WindowRecord* lower = Stack(100, 50, 300, 200);
   AddClickArea(lower, 20, 20, 99, 79, 1, CountCall, 0);
   WindowRecord* upper = Stack(250, 150, 400, 300);
   AddClickArea(upper, 0, 0, 150, 150, 1, CountCall, 0);
   AddClickArea(upper, 10, 10, 40, 40, 1, NullHandler, 0);  // no handler, over the other
+  const std::string press = "press\nwait 20\nrelease\nwait 10\n";
   struct Case {
-    const char* script;
+    std::string script;
     WindowRecord* window;
     uint16_t number;
-    bool called;
+    int calls;
   };
   const std::vector<Case> cases = {
-      {"move 130 80\npress\nwait 20\nrelease\nwait 10", lower, 1, true},
-      {"move 350 250\npress\nwait 20\nrelease\nwait 10", upper, 1, true},
-      {"move 270 170\npress\nwait 20\nrelease\nwait 10", upper, 2, false},
-      {"move 130 80\nwait 20", lower, 1, false},  // no button
-      {"move 130 80\nrpress\nwait 20\nrrelease\nwait 10", lower, 1, false},
-      {"move 110 60\npress\nwait 20\nrelease\nwait 10", lower, 0, false},     // no area
-      {"move 500 400\npress\nwait 20\nrelease\nwait 10", nullptr, 0, false},  // no window
+      {"move 130 80\n" + press, lower, 1, 1},
+      {"move 350 250\n" + press, upper, 1, 1},
+      {"move 130 80\n" + press + press + press, lower, 1, 3},
+      // Pressed beside the area and slid onto it, still held: the press is seen there.
+      {"move 110 60\npress\nwait 5\nmove 130 80\nwait 20\nrelease\nwait 10", lower, 1, 1},
+      {"move 270 170\n" + press, upper, 2, 0},
+      {"move 130 80\nwait 20", lower, 1, 0},  // no button
+      {"move 130 80\nrpress\nwait 20\nrrelease\nwait 10", lower, 1, 0},
+      {"move 110 60\n" + press, lower, 0, 0},     // no area
+      {"move 500 400\n" + press, nullptr, 0, 0},  // no window
   };
   for (const Case& c : cases) {
     Calls = 0;
@@ -275,12 +282,9 @@ TEST_F(ClickAreaTest, EventStepCallsTheHandlerOnEveryPassWhileTheLeftButtonIsDow
       EventStep();
       held += MouseButtons == 1;
     });
-    if (!c.called) {
-      EXPECT_EQ(Calls, 0) << c.script;
-      continue;
-    }
+    EXPECT_EQ(Calls, c.calls) << c.script;
+    if (c.calls == 0) continue;
     EXPECT_GE(held, 20) << c.script;
-    EXPECT_EQ(Calls, held) << c.script;
     EXPECT_EQ(CalledWindow, c.window) << c.script;
     EXPECT_EQ(CalledArea, FindClickArea(c.window, c.number)) << c.script;
   }
@@ -334,5 +338,5 @@ TEST_F(ClickAreaTest, RunEventLoopShowsThePointerAndRunsHandlers) {
   } catch (const ScriptEnded&) {
   }
   EXPECT_EQ(PointerShown, 1);
-  EXPECT_GE(Calls, 5);
+  EXPECT_EQ(Calls, 1);
 }

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "support/human_turn.h"
 #include "support/player_file_bytes.h"
 #include "support/script_run.h"
 
@@ -15,43 +14,6 @@ namespace Field = PlayerFileOffset;
 
 namespace {
 const std::string PlayerFile = "zarvok.usr";
-
-int16_t CarPositionIn(const std::string& file, int car, int seat) {
-  return Int16At(file, car, Field::CarRows + 10 * (car - 1) + 2 * (seat - 1));
-}
-
-// Seat `seat`'s number for the hole that is position `position` of seat 1.
-int16_t SamePosition(int position, int seat) {
-  for (int16_t p = FirstTrackPosition; p <= LastTrackPosition; ++p)
-    if (std::strcmp(BoardEntry(p, seat), BoardEntry(position, 1)) == 0) return p;
-  return 0;
-}
-
-// Seat 1 (a person) is to roll with one car on the track at position 20, the other three home;
-// seat 2 is played by the computer. With `landing`, opponents stand on every hole a roll can
-// reach, so any move ends in a landing race.
-constexpr int16_t MovingCarStart = 20;
-std::string HumanToRoll(bool landing) {
-  std::string file = PlainPlayerFile("Ann");
-  PutInt16(file, 3, Field::Type, landing ? 2 : 3);
-  PutInt16(file, 4, Field::Type, 3);
-  PutByte(file, 1, Field::CurrentPlayer, 1);
-  PutCarsAtTheirStarts(file);
-  PutCarPosition(file, 1, 1, MovingCarStart);
-  PutCarPosition(file, 2, 1, 69);
-  PutCarPosition(file, 3, 1, 70);
-  PutCarPosition(file, 4, 1, 71);
-  if (landing)
-    for (int roll = 1; roll <= 6; ++roll) {
-      const int seat = roll <= 4 ? 2 : 3, car = roll <= 4 ? roll : roll - 4;
-      PutCarPosition(file, car, seat, SamePosition(MovingCarStart + roll, seat));
-    }
-  return file;
-}
-
-// The die rolled for seat 1 and the pointer, put on the car's window, clicked.
-const std::string RollAndPick = "clickhere\nwait 3000\nclickhere\n";
-constexpr long long RollOfFour = 2;  // a seed that gives seat 1 a 4 for HumanToRoll
 
 struct CloseCase {
   const char* where;
@@ -96,6 +58,8 @@ TEST(Faults, CloseRequestInTheMiddleOfAnythingSavesNothing) {
   const std::string human = HumanToRoll(false);
   const std::vector<unsigned> ClickSounds = {110, 165}, DieThrows = {8000, 10000};
   const CloseCase cases[] = {
+      // The car windows are open: the roll waits for the pick, which belongs to the move.
+      {"the pick of the car", human, AtMainScreen + "clickhere\nwait 3000\n", {}},
       // 400 ms after the pick: the car has moved two of its four holes.
       {"a car moving hole by hole", human, AtMainScreen + RollAndPick + "wait 400\n", ClickSounds},
       {"the computer's turn after the move", human, AtMainScreen + RollAndPick + "wait 1200\n",

@@ -159,16 +159,17 @@ TEST(ComputerDelay, NewFactorIsSavedAndPacesTheNextStart) {
   for (const Tone& t : next.tones) EXPECT_EQ(t.endMs - t.startMs, 64u) << t.hz << " Hz";
 }
 
-TEST(ComputerDelay, FactorOutsideTheRangeFromTheFileIsShownThenSteppedToOne) {
+// A factor outside 1..25 in the file is taken as the default 15.
+TEST(ComputerDelay, FactorOutsideTheRangeFromTheFileIsShownAsTheDefault) {
   const std::string open = Click(69, 359), ok = Click(272, 269);
   const ScriptRun run = RunScript(StartUpScript() + open + "move 600 60\nwait 50\nshot before.png\n" +
                                       Arrows("L") + "move 600 60\nwait 50\nshot after.png\n" + ok +
                                       "wait 300\nclose\n",
                                   {.files = {{"zarvok.usr", PlayerFileWith({.delay = 40})}}});
   ASSERT_EQ(run.exitCode, 1) << run.err;
-  EXPECT_TRUE(ShowsValue(ToCopy(run.Shot("before.png")), 184, 189, "40"));
-  EXPECT_TRUE(ShowsValue(ToCopy(run.Shot("after.png")), 184, 189, "1"));
+  EXPECT_TRUE(ShowsValue(ToCopy(run.Shot("before.png")), 184, 189, "15"));
+  EXPECT_TRUE(ShowsValue(ToCopy(run.Shot("after.png")), 184, 189, "14"));
   ASSERT_FALSE(run.tones.empty());
-  EXPECT_EQ(run.tones.back().endMs - run.tones.back().startMs, 16u);
-  EXPECT_EQ(SettingsInFile(run.File("zarvok.usr")).delay, 1);
+  EXPECT_EQ(run.tones.back().endMs - run.tones.back().startMs, 2u * 14 + 14);
+  EXPECT_EQ(SettingsInFile(run.File("zarvok.usr")).delay, 14);
 }

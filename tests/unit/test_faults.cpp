@@ -14,6 +14,7 @@
 #include "support/player_file_bytes.h"
 #include "support/score_file_bytes.h"
 #include "support/script_run.h"
+#include "support/whole_game.h"
 
 namespace Field = PlayerFileOffset;
 
@@ -48,47 +49,10 @@ std::vector<std::string> LeftOvers(const std::string& dir) {
   return names;
 }
 
-// A prefix that runs the program as an ordinary user, so that file permissions hold also when
-// the tests run as root. The runner's own output files exist beforehand, since the folder may
-// not take new ones.
-std::string AsOrdinaryUser(const std::string& setup) {
-  const std::string outputs =
-      "touch stdout.txt stderr.txt tones.txt; chmod 666 stdout.txt stderr.txt tones.txt; "
-      "chmod 777 .;";
-  if (::geteuid() != 0) return outputs + setup;
-  return outputs + setup + " setpriv --reuid=65534 --regid=65534 --clear-groups";
-}
-
-// ---- Games set up in the player file -----------------------------------------------------
-
-// Seat 1 (played by the computer, like seat 2; seats 3 and 4 Empty) is to move and needs only
-// the one right roll to bring its last car home. Drag races off (they would wait for OK) and
-// the shortest pauses, so the game ends soon after the die is clicked.
-std::string NearlyWonGame() {
-  std::string file = PlainPlayerFile("Ann");
-  PutInt16(file, 1, Field::Type, 2);
-  PutInt16(file, 3, Field::Type, 3);
-  PutInt16(file, 4, Field::Type, 3);
-  PutByte(file, 1, Field::DragRace, 0);
-  PutByte(file, 1, Field::Delay, 1);
-  PutByte(file, 1, Field::CurrentPlayer, 1);
-  PutCarsAtTheirStarts(file);
-  PutCarPosition(file, 1, 1, 69);
-  PutCarPosition(file, 2, 1, 70);
-  PutCarPosition(file, 3, 1, 71);
-  PutCarPosition(file, 4, 1, 60);
-  return file;
-}
-
 // ---- Scripts -----------------------------------------------------------------------------
 
 const std::string FirstRunAndQuit = "wait 3000\n" + OptionsOk + ChooseContinue + ConfirmQuit;
-// The die clicked once, and the game played by the computer to its end and the Hall of Fame.
-const std::string PlayToTheEnd = AtMainScreen + "clickhere\nwait 600000\n";
-// Past the Hall of Fame and the options screen that follows it; then the window closed at the
-// idle main screen.
-const std::string LeaveTheEndAndClose = "click 370 164\nwait 3000\n" + OptionsOk + "close\n";
-const std::string PlayToTheEndAndClose = PlayToTheEnd + LeaveTheEndAndClose;
+const std::string PlayToTheEndAndClose = PlayToTheEnd + LeaveTheEnd + "close\n";
 
 // ---- What a run left ----------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/player_file_bytes.h"
+#include "support/settings_support.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -211,3 +212,57 @@ TEST(WholeGame, PausesAndSoundsKeepThePaceOfTheDelayFactor) {
 }
 
 }  // namespace
+
+// The bound of a run that must not run away: a minute, and a gigabyte of memory (under
+// AddressSanitizer, whose reserved shadow memory no address-space limit allows, its own RSS
+// limit).
+#if defined(__SANITIZE_ADDRESS__)
+const std::string Bounded =
+    "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024\"; timeout 60";
+#else
+const std::string Bounded = "ulimit -v 1048576; timeout 60";
+#endif
+
+// A delay factor outside 1..25 in a foreign file (0 would make a lost race's sweep endless)
+// plays the game of the default factor 15: the same sounds at the same times, the same files.
+TEST(WholeGame, ADelayFactorOutsideItsRangeInTheFilePlaysAsTheDefault) {
+  const GameSetup standard{.seats = "CCCC", .dragRace = true, .delay = 15, .sound = true};
+  const ScriptRun& expected = ComputerGameRun(5, standard);
+  ASSERT_NE(expected.out.find("Zarvok V2.0"), std::string::npos);
+  ASSERT_GT(SweepsIn(expected.tones, 15), 0) << "a landing car loses a race";
+  for (const uint8_t delay : {0, 26, 255}) {
+    SCOPED_TRACE(static_cast<int>(delay));
+    GameSetup foreign = standard;
+    foreign.delay = delay;
+    const ScriptRun run = RunScript(WholeGameScript(EnoughClicks),
+                                    {.seed = 5,
+                                     .files = {{"zarvok.usr", GamePlayerFile(foreign)}},
+                                     .shellPrefix = Bounded});
+    ASSERT_NE(run.out.find("Zarvok V2.0"), std::string::npos) << "exit code " << run.exitCode;
+    EXPECT_TRUE(run.tones == expected.tones);
+    EXPECT_EQ(FileDifference(run.File("zarvok.usr"), expected.File("zarvok.usr")), "");
+    EXPECT_EQ(run.File("zarvok.hgh"), expected.File("zarvok.hgh"));
+  }
+}
+
+// After a finished game the options screen's OK resets it: the turn label under the title is
+// empty again, as at a start with no game, also while the next game's opening race runs.
+TEST(WholeGame, TheOptionsScreenAfterAGameEmptiesTheTurnLabel) {
+  constexpr int X1 = 8, Y1 = 257, X2 = 91, Y2 = 277;  // the turn label
+  const GameSetup setup{.seats = "CCCC", .dragRace = true, .delay = 1, .sound = true};
+  const RunOptions options{.seed = 5, .files = {{"zarvok.usr", GamePlayerFile(setup)}}};
+  const ScriptRun fresh = RunScript(StartUpScript() + "shot fresh.png\n", options);
+  const std::string optionsOk = "click 417 407\nwait 3000\nshot reset.png\n";
+  const std::string die = "click 50 310\nwait 300\nshot race.png\n";
+  const ScriptRun run = RunScript(PlayingScript(EnoughClicks) + optionsOk + die, options);
+  const Screen start = fresh.Shot("fresh.png");
+  ASSERT_TRUE(start.Valid());
+  ASSERT_TRUE(start.Filled(X1 + 1, Y1 + 1, X2 - 1, Y2 - 1, 8)) << "an empty label at the start";
+  for (const char* shot : {"reset.png", "race.png"}) {
+    SCOPED_TRACE(shot);
+    const Screen s = run.Shot(shot);
+    ASSERT_TRUE(s.Valid());
+    for (int y = Y1; y <= Y2; ++y)
+      for (int x = X1; x <= X2; ++x) ASSERT_EQ(s.At(x, y), start.At(x, y)) << x << ", " << y;
+  }
+}

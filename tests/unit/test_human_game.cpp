@@ -2,6 +2,7 @@
 // stopped after each of them: every stop follows from the one before by the rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <string>
 #include <vector>
@@ -11,29 +12,47 @@
 namespace {
 
 // A human in seat 1 against computers in seats 2 and 4, seat 3 Empty, "DRAG RACE" off: the game
-// is stopped after each click by closing the window once the program waits at the main screen
-// (which saves it), and every stop is compared with the one before.
+// is stopped after each click by closing the window once the program waits for the human (at the
+// main screen that saves it), and every stop is compared with the one before.
 const GameSetup HumanSetup{.seats = "HCEC", .dragRace = false, .delay = 1, .sound = true};
 
 struct Stop {
   bool saved = false;
   bool offering = false;  // the car windows are open ("Pick the car" in the message box)
+  std::string file;       // the player file the run left
   SavedGame game;
+  bool moveKindsKnown = true;  // false: the cars the roll offered are not known (see AtThePick)
   Screen screen;
   std::size_t rolls = 0;  // rolls of the die heard so far
 };
 
-// The window is closed once the computers have long finished (20 s on the virtual clock); only at
-// the idle main screen does that save the game.
+// The window is closed once the computers have long finished (20 s on the virtual clock); at the
+// idle main screen that saves the game, while the car windows are open it saves nothing.
 Stop StopAfter(long long seed, int clicks) {
   const ScriptRun run = RunScript(PlayingScript(clicks) + "wait 20000\nshot stop.png\nclose\n",
                                   {.seed = seed, .files = {{"zarvok.usr", GamePlayerFile(HumanSetup)}}});
   Stop stop;
   stop.saved = run.out.find("Zarvok V2.0") != std::string::npos;
   stop.screen = run.Shot("stop.png");
-  if (stop.saved) stop.game = ReadSavedGame(run.File("zarvok.usr"));
+  stop.file = run.File("zarvok.usr");
+  if (stop.saved) stop.game = ReadSavedGame(stop.file);
   stop.offering = stop.screen.Valid() && stop.screen.Count(8, 226, 91, 252, 14) > 20;
   stop.rolls = RollsIn(run.tones).size();
+  return stop;
+}
+
+// A close while the car windows are open saves nothing: the file is still the one of the rest
+// before the roll. The game at the pick is that rest's with the human's new roll, which the stop
+// after the pick shows first in the dice history. The cars the roll offered are there too when
+// nobody rolled after the human (a 1 or a 6 keeps the turn).
+Stop AtThePick(const Stop& rest, const Stop& pick, const Stop& after) {
+  Stop stop = pick;
+  stop.game = rest.game;
+  const SavedSeat& rolled = after.game.seats[1];
+  std::copy(rolled.lastDice, rolled.lastDice + 6, stop.game.seats[1].lastDice);
+  stop.game.seats[1].diceSum = rolled.diceSum;
+  stop.moveKindsKnown = after.rolls == pick.rolls;
+  for (int k = 1; k <= 4; ++k) stop.game.moveKind[k] = stop.moveKindsKnown ? after.game.moveKind[k] : 0;
   return stop;
 }
 
@@ -97,7 +116,7 @@ void CheckClick(const Stop& a, const Stop& b, Seen& seen) {
     for (int k = 1; k <= 4; ++k) {
       if (was.cars[k] != k) continue;
       startCars = true;
-      if (b.offering) {
+      if (b.offering && b.moveKindsKnown) {
         // Out of the start only on a 1 or 6, onto an entry hole not held by an own car.
         EXPECT_EQ(b.game.moveKind[k] > 0, EntryRoll(d) && !entryHeld) << "car " << k << ", die " << d;
       }
@@ -105,9 +124,15 @@ void CheckClick(const Stop& a, const Stop& b, Seen& seen) {
     if (startCars && !EntryRoll(d) && !b.offering) ++seen.rollsWithoutEntry;
     if (b.offering) {
       EXPECT_EQ(rolls, 1u) << "the human picks a car before anyone else rolls";
-      for (int k = 1; k <= 4; ++k) EXPECT_EQ(human.cars[k], was.cars[k]);
+      EXPECT_EQ(b.file, a.file) << "a close during the pick keeps the file of the rest before it";
       return;
     }
+  } else if (!a.moveKindsKnown) {
+    // A 2..5 was picked for, and the computers rolled after it: no car left the start.
+    for (int k = 1; k <= 4; ++k)
+      if (was.cars[k] == k) {
+        EXPECT_EQ(human.cars[k], k) << "car " << k << ", die " << d;
+      }
   } else {
     // A car was clicked: the highest-numbered movable one, where the pointer was put.
     int car = 0;
@@ -163,11 +188,18 @@ void CheckClick(const Stop& a, const Stop& b, Seen& seen) {
 // none, brings a car out on a 6, rolls again after a 1 or 6 and hands the turn on otherwise; seats
 // 2 and 4 take their turns, the Empty seat 3 none; cars landed on go back to their starting holes.
 TEST(HumanGameScenario, ClicksPlayTheHumanSeatByTheRules) {
-  const std::vector<Stop> stops = StopsAfterEachClick(15, 14);
+  std::vector<Stop> stops = StopsAfterEachClick(15, 14);
   std::size_t first = 0;
   while (first < stops.size() && !stops[first].saved) ++first;
   ASSERT_LT(first, 4u) << "the opening race is over after its OK clicks";
   Seen seen;
+  for (std::size_t k = first; k < stops.size(); ++k) {
+    if (!stops[k].offering) continue;
+    EXPECT_FALSE(stops[k].saved) << "click " << k << ": a close during the pick saves nothing";
+    ASSERT_LT(k + 1, stops.size()) << "the last click picks no car";
+    stops[k] = AtThePick(stops[k - 1], stops[k], stops[k + 1]);
+    stops[k].saved = true;
+  }
   for (std::size_t k = first; k < stops.size(); ++k) {
     const Stop& stop = stops[k];
     ASSERT_TRUE(stop.saved) << "click " << k << ": the main screen waits for the human";

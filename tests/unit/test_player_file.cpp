@@ -61,12 +61,6 @@ std::string BusyFile() {
   return file;
 }
 
-// A prefix that runs the program as an ordinary user, so that file permissions hold also when
-// the tests run as root.
-std::string AsOrdinaryUser(const std::string& setup) {
-  if (::geteuid() != 0) return setup;
-  return setup + " setpriv --reuid=65534 --regid=65534 --clear-groups";
-}
 }  // namespace
 
 TEST(PlayerFile, FirstRunSavesTheDefaultsAndTheGameReadsItsOwnFileBackUnchanged) {
@@ -117,11 +111,9 @@ TEST(PlayerFile, FileThatMayNotBeReplacedIsLeftAsItWasWithoutAWord) {
     const char* what;
     std::string setup;
   };
-  // The runner's own output files exist beforehand, since the folder may not take new ones.
-  const std::string outputs = "touch stdout.txt stderr.txt tones.txt; chmod 666 stdout.txt stderr.txt tones.txt;";
   const Case cases[] = {
-      {"read-only file", outputs + "chmod 777 .; chmod 444 zarvok.usr;"},
-      {"read-only folder", outputs + "chmod 555 .;"},
+      {"read-only file", "chmod 444 zarvok.usr;"},
+      {"read-only folder", "chmod 555 .;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,8 +184,12 @@ TEST(PlayerFile, ForeignValuesAreReplacedBySoundOnes) {
        [](std::string& f) { PutInt16(f, 2, LastDice, 7); PutInt16(f, 4, LastDice + 10, -1); },
        [](std::string& f) { PutInt16(f, 2, LastDice, 0); PutInt16(f, 4, LastDice + 10, 0); }},
       {"die value 0 is kept", [](std::string& f) { PutInt16(f, 3, LastDice + 4, 0); }, none},
-      {"delay factor 0 is kept", [](std::string& f) { PutByte(f, 1, Delay, 0); }, none},
-      {"delay factor 200 is kept", [](std::string& f) { PutByte(f, 1, Delay, 200); }, none},
+      {"delay factor 0", [](std::string& f) { PutByte(f, 1, Delay, 0); },
+       [](std::string& f) { PutByte(f, 1, Delay, 15); }},
+      {"delay factor 26", [](std::string& f) { PutByte(f, 1, Delay, 26); },
+       [](std::string& f) { PutByte(f, 1, Delay, 15); }},
+      {"delay factor 1 is kept", [](std::string& f) { PutByte(f, 1, Delay, 1); }, none},
+      {"delay factor 25 is kept", [](std::string& f) { PutByte(f, 1, Delay, 25); }, none},
       {"a sound game is kept", game, none},
       {"current player 5", [&](std::string& f) { game(f); PutByte(f, 1, CurrentPlayer, 5); }, noGame},
       {"current player on an Empty seat",

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/human_turn.h"
 #include "support/player_file_bytes.h"
 #include "support/script_run.h"
 
@@ -88,9 +89,10 @@ TEST(Startup, PointerWaitsOnContinue) {
 
 TEST(Startup, ContinueGoesOnWithTheSavedGame) {
   const std::string file = SavedGame();
-  // The pointer waits on the die, which plays seat 3's turn; then the window is closed.
+  // The pointer waits on the die, which plays seat 3's turn; the pointer, put on the car, picks
+  // it; then the window is closed.
   const ScriptRun run = RunScript(AtMainScreen + "shot main.png\nclickhere\nwait 3000\n" +
-                                      "shot rolled.png\nclose\n",
+                                      "shot rolled.png\nclickhere\nwait 5000\nclose\n",
                                   {.files = {{"zarvok.usr", file}}});
   ASSERT_EQ(run.exitCode, 1);
   const Screen main = run.Shot("main.png"), rolled = run.Shot("rolled.png");
@@ -104,6 +106,28 @@ TEST(Startup, ContinueGoesOnWithTheSavedGame) {
   EXPECT_LE(roll, 6);
   for (int n = 1; n < 6; ++n) EXPECT_EQ(Int16At(saved, 3, LastDice + 2 * n), 6 - (n - 1));
   for (int seat : {1, 2, 4}) EXPECT_EQ(Int16At(saved, seat, LastDice), 1);
+}
+
+// A foreign file can leave a computer seat to play. The die's click lets the computer play its
+// turn, as the end of the turn before it would have, and hands the game to the person of seat 2:
+// no car windows open for the computer's cars, and the game rests at the main screen.
+TEST(Startup, AComputerLeftToPlayPlaysOnTheDieClick) {
+  const std::string file = ComputerToPlay();
+  const ScriptRun run = RunScript(AtMainScreen + "clickhere\nwait 20000\nshot played.png\nclose\n",
+                                  {.seed = RollOfFour, .files = {{"zarvok.usr", file}}});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "Zarvok V2.0\n");
+  const Screen played = run.Shot("played.png");
+  ASSERT_TRUE(played.Valid());
+  EXPECT_FALSE(PickOffered(played));
+  EXPECT_TRUE(TurnLabelColour(played, 14));
+  const std::string saved = run.File("zarvok.usr");
+  EXPECT_EQ(ByteAt(saved, 1, CurrentPlayer), 2);
+  EXPECT_NE(CarPositionIn(saved, 1, 1), MovingCarStart);
+  // One turn of seat 1's: its newest roll ended it (neither 1 nor 6), the person has not rolled.
+  const int16_t last = Int16At(saved, 1, LastDice);
+  EXPECT_TRUE(last >= 2 && last <= 5) << last;
+  EXPECT_EQ(saved.substr(RecordBytes + LastDice, 12), file.substr(RecordBytes + LastDice, 12));
 }
 
 TEST(Startup, ResetDropsTheSavedGame) {

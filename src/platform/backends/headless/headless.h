@@ -15,6 +15,7 @@ struct ToneRecord {
 struct HeadlessSettings {
   bool displayAvailable = true;
   std::string tonesFile;  // empty: no tone log written
+  std::string framesDir;  // not empty: the screen is written there before every pause
 };
 
 extern HeadlessSettings Headless;

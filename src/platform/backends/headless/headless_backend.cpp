@@ -20,6 +20,7 @@ std::vector<ToneRecord> Tones;
 bool ToneOn = false;
 uint64_t LastPoll = 0;    // when the program last asked for input
 uint64_t LongestGap = 0;  // the longest time between two polls, for the watchdog
+unsigned FramesWritten = 0;
 
 void EndTone() {
   if (!ToneOn) return;
@@ -35,6 +36,13 @@ void TakeShot(const std::string& file) {
   if (!WriteIndexedPng(file.c_str(), pixels))
     std::fprintf(stderr, "zarvok-script: cannot write %s\n", file.c_str());
 }
+
+// The screen as the pause about to begin shows it, as the next numbered frame.
+void TakeFrame() {
+  char name[16];
+  std::snprintf(name, sizeof name, "/%05u.png", FramesWritten++);
+  TakeShot(Headless.framesDir + name);
+}
 }  // namespace
 
 ScriptEndProc OnScriptEnd = DefaultScriptEnd;
@@ -49,6 +57,7 @@ void HeadlessStart(std::vector<ScriptEvent> events) {
   ToneOn = false;
   LastPoll = 0;
   LongestGap = 0;
+  FramesWritten = 0;
 }
 
 uint64_t HeadlessClock() { return Clock; }
@@ -117,6 +126,7 @@ void BackendPollInput() {
 }
 
 void BackendDelay(uint32_t ms) {
+  if (!Headless.framesDir.empty()) TakeFrame();
   const uint64_t end = Clock + ms;
   // A close request is answered also in the middle of a pause, as the game's window answers
   // one (during a move, a race round); other input waits for the next poll.

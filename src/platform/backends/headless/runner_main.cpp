@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,8 +17,8 @@ namespace {
 int Usage(const char* message) {
   std::fprintf(stderr,
                "zarvok-script: %s\n"
-               "usage: zarvok-script [--seed N] [--tones FILE] [--no-display] [--no-mouse-driver]\n"
-               "                     SCRIPT [program parameters...]\n",
+               "usage: zarvok-script [--seed N] [--tones FILE] [--frames DIR] [--no-display]\n"
+               "                     [--no-mouse-driver] SCRIPT [program parameters...]\n",
                message);
   return 2;
 }
@@ -28,11 +29,19 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
     const std::string option = argv[i];
-    if (option == "--seed" || option == "--tones") {
+    if (option == "--seed" || option == "--tones" || option == "--frames") {
       if (i + 1 >= argc) return Usage((option + " needs a value").c_str());
       const std::string value = argv[++i];
       if (option == "--tones") {
         Headless.tonesFile = value;
+        continue;
+      }
+      if (option == "--frames") {
+        std::error_code error;
+        std::filesystem::create_directories(value, error);
+        if (value.empty() || !std::filesystem::is_directory(value, error))
+          return Usage(("cannot make the folder " + value).c_str());
+        Headless.framesDir = value;
         continue;
       }
       char* end = nullptr;
