@@ -44,13 +44,13 @@ async function startup(browser, base) {
   await h.importFiles(page, files);  // the page starts again, on the imported file
   await h.waitForScreen(page, shots.choice, 'start-up choice');
   const [first, choice] = await page.evaluate(() => [window.zarvok.zarvokFirstFrameMs, window.zarvok.zarvokLastFrameMs]);
-  console.log(`startup ${first.toFixed(1)} ${choice.toFixed(1)}`);
+  console.log(`startup_web ${first.toFixed(1)} ${choice.toFixed(1)}`);
   await waitIdle(page, 5000);
-  console.log(`idle_choice ${(await idleShare(page)).toFixed(2)}`);
+  console.log(`idle_web_choice ${(await idleShare(page)).toFixed(2)}`);
   await h.pressKeys(page, ['kp7']);
   await h.waitForScreen(page, shots.main, 'main screen');
   await waitIdle(page, 5000);
-  console.log(`idle_main ${(await idleShare(page)).toFixed(2)}`);
+  console.log(`idle_web_main ${(await idleShare(page)).toFixed(2)}`);
   await context.close();
 }
 
@@ -66,14 +66,14 @@ async function pacing(browser, base, delay) {
     fs.rmSync(dir, { recursive: true });
     if (tones.length >= 1500) strokes = k;
   }
-  if (!strokes) return console.log(`pacing_${delay} failed the script runner never got the game going`);
+  if (!strokes) return console.log(`pacing_web_${delay} failed the script runner never got the game going`);
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.addInitScript(() => { window.Module = { zarvokToneLog: [] }; });
   await page.goto(`${base}/?seed=${seed}`);
   await h.importFiles(page, files);
   for (let i = 0; i < strokes; ++i) {
-    if (!(await waitIdle(page, 60000))) return console.log(`pacing_${delay} failed no input poll`);
+    if (!(await waitIdle(page, 60000))) return console.log(`pacing_web_${delay} failed no input poll`);
     await h.pressKeys(page, ['kp7']);
     await page.waitForTimeout(300);
   }
@@ -88,9 +88,9 @@ async function pacing(browser, base, delay) {
   await context.close();
   // The runner's run ends at its first poll after the strokes: the page may play on.
   const same = log.length >= tones.length && tones.every(([, hz], i) => hz === log[i][1]);
-  if (!same) return console.log(`pacing_${delay} failed the page played another game (${log.length} of ${tones.length} tones)`);
+  if (!same) return console.log(`pacing_web_${delay} failed the page played another game (${log.length} of ${tones.length} tones)`);
   const wall = log[tones.length - 1][0] - log[0][0], virtual = tones[tones.length - 1][0] - tones[0][0];
-  console.log(`pacing_${delay} ${wall.toFixed(0)} ${virtual} ${(wall / virtual).toFixed(4)}`);
+  console.log(`pacing_web_${delay} ${wall.toFixed(0)} ${virtual} ${(wall / virtual).toFixed(4)}`);
 }
 
 (async () => {

@@ -10,7 +10,7 @@ seed="${BENCH_SEED:-3}"
 read -r -a delays <<<"${BENCH_DELAYS:-1 5}"
 games="${BENCH_GAMES:-100}"
 
-"$here/scripts/setup.sh" --test "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$here/scripts/setup.sh" --test --web "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 zarvok="$build/zarvok"
 runner="$build/zarvok-script"
 
@@ -21,6 +21,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash "$here/bench/sdl_measure.sh" "$zarvok" "$runner" "$seed" "${delays[@]}" | tee -a "$results"
 echo "Measuring headless throughput ($games games)..."
 bash "$here/bench/headless_games.sh" "$runner" "$games" | tee -a "$results"
+echo "Measuring the web edition in headless Chromium (seed $seed, delay factors ${delays[*]})..."
+NATIVE_BUILD="$build" "$here/scripts/web.sh" >/dev/null
+bash "$here/tests/web/npm_ci.sh" "$build/web-tests" >/dev/null
+NODE_PATH="$build/web-tests/node_modules" node "$here/bench/web_measure.js" "$here/build/web" "$runner" \
+  "$here/tests/sdl/player_file.py" "$seed" "${delays[@]}" | tee -a "$results"
 
 # The value words of the line named $1 ("failed ..." when it failed or is missing).
 value() { awk -v n="$1" '$1 == n { $1 = ""; sub(/^ /, ""); print; found = 1 } END { if (!found) print "failed (not measured)" }' "$results"; }
@@ -76,6 +81,19 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "| Peak memory (VmHWM), \`zarvok\` after a whole game | $(field "peak_memory_sdl_${delays[0]}" 1) KB | | |"
   echo "| Peak memory (max RSS), \`zarvok-script\` for a whole game | $(field peak_memory_headless 1) KB | | |"
   echo "| Headless throughput, one core | $(field throughput 4) complete games/s ($(field throughput 2) of $(field throughput 1) games in $(field throughput 3) s) | | |"
+  for screen in choice main; do
+    share="$(field "idle_web_$screen" 1)"
+    [ "$screen" = choice ] && name="the start-up choice" || name="the main screen"
+    echo "| Web: idle CPU of the page at $name | $share % of one core | below 1 % | $(verdict "$share" "<" 1) |"
+  done
+  for d in "${delays[@]}"; do
+    r="$(field "pacing_web_$d" 3)"
+    echo "| Web: pacing, delay factor $d (wall / virtual time) | $r ($(field "pacing_web_$d" 1) ms / $(field "pacing_web_$d" 2) ms) | at most 1.02 | $(verdict "$r" "<=" 1.02) |"
+  done
+  size="$(field web_size 1)"
+  echo "| Web: download size (\`build/web/\`: $(field web_size 2 | tr ',' ' ')) | $size bytes | at most 614400 (600 KB) | $(verdict "$size" "<=" 614400) |"
+  echo "| Web: page load to the first frame on the canvas | $(field startup_web 1) ms | | |"
+  echo "| Web: page load to the start-up choice on the canvas | $(field startup_web 2) ms | | |"
   echo
   echo "## What is measured"
   echo
@@ -103,6 +121,14 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "- **Throughput**: $games seeded computer-only games (drag races on, delay factor 15) on"
   echo "  the virtual clock, each a whole \`zarvok-script\` run pinned to one core (\`taskset -c 0\`),"
   echo "  process start-up included; a game counts when its winner reached the high-score file."
+  echo "- **Web**: \`bench/web_measure.js\` serves \`build/web/\` on this machine and drives Debian's"
+  echo "  Chromium (headless, Playwright). Idle CPU: the DevTools protocol's \`TaskDuration\`"
+  echo "  (the page's renderer main thread) over 10 s at the start-up choice and, after CONTINUE,"
+  echo "  at the main screen. Pacing: the same seeded computer-only game and strokes as above,"
+  echo "  the page's tone changes timed with \`performance.now()\` against the runner's tones (the"
+  echo "  same sequence checked). Start-up: from the start of the page's navigation to the first"
+  echo "  frame put on the canvas and to the frame of the start-up choice (on an imported player"
+  echo "  file, the files served from memory by the measuring script)."
   echo
   echo "## Raw results"
   echo

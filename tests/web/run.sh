@@ -9,11 +9,7 @@ if [ ! -f "$site/zarvok.wasm" ]; then
   echo "no web edition in $site: build it with scripts/web.sh" >&2
   exit 1
 fi
-mkdir -p "$work"
-if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then
-  cp "$here/package.json" "$here/package-lock.json" "$work/"
-  (cd "$work" && npm ci --ignore-scripts --no-audit --no-fund)
-fi
+"$here/npm_ci.sh" "$work"
 export NODE_PATH="$work/node_modules"
 cd "$work"
 exec node --test-reporter=spec "$here/web_test.js" "$site" "$runner" "$here/../sdl/player_file.py"

@@ -140,6 +140,58 @@ test('mouse clicks and touch taps act where they point', async () => {
   await context.close();
 });
 
+// The tone: a square wave at the desktop's level, switched on the audio clock so that every
+// tone of CONTINUE, a roll and the opening race has the runner's frequency and length.
+test('the tones on the audio clock have the lengths of the script runner\'s', async () => {
+  const files = { 'zarvok.usr': player() };
+  const steps = ToFirstRoll.slice(0, 2).concat([[[...walk(Die, Help), 'kp7'], 1000, 'help1']]);
+  const tonesFile = require('node:path').join(require('node:os').tmpdir(), `zarvok-web-tones-${process.pid}.txt`);
+  const first = h.reference(scriptOf(steps), { seed: Seed, files, runnerOptions: ['--tones', tonesFile] });
+  const expected = require('node:fs').readFileSync(tonesFile, 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number));
+  require('node:fs').rmSync(tonesFile);
+  assert.ok(expected.length >= 2, 'CONTINUE and the help button sound');
+
+  const { context, page } = await freshPage();
+  await page.addInitScript(() => {
+    const log = window.zarvokAudio = { events: [], oscillators: [] };
+    const setValueAtTime = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, when) {
+      log.events.push([this.defaultValue === 1 ? 'gain' : 'hz', value, when]);
+      return setValueAtTime.call(this, value, when);
+    };
+    const createOscillator = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const node = createOscillator.call(this);
+      log.oscillators.push(node);
+      return node;
+    };
+  });
+  await h.importFiles(page, files);
+  await page.click('#bar span');  // a first gesture lets the page's sound start
+  await page.waitForFunction(() => window.zarvokAudio.oscillators[0]?.context.state === 'running');
+  await play(page, steps, first.shots);
+  const { events, types } = await page.evaluate(() => ({ events: window.zarvokAudio.events,
+    types: window.zarvokAudio.oscillators.map((node) => node.type) }));
+  assert.deepEqual(types, ['square']);
+  const tones = [];  // [start ms, hz, end ms] as the runner writes them
+  let hz = 0, level = 0;
+  for (const [what, value, when] of events) {
+    const sounding = level ? hz : 0;
+    if (what === 'hz') hz = value; else level = value;
+    const now = level ? hz : 0;
+    if (now === sounding) continue;
+    if (sounding) tones[tones.length - 1][2] = when * 1000;
+    if (now) tones.push([when * 1000, now, null]);
+  }
+  assert.ok(events.every(([what, value]) => what === 'hz' || value === 0 || Math.abs(value - 0.2) < 1e-6));
+  assert.deepEqual(tones.map(([, f]) => f), expected.map(([, f]) => f));
+  tones.forEach(([start, , end], i) => {
+    const length = expected[i][2] - expected[i][0];
+    assert.ok(Math.abs(end - start - length) < 0.5, `tone ${i}: ${(end - start).toFixed(2)} ms, not ${length}`);
+  });
+  await context.close();
+});
+
 // Files of another size are refused with a message and the stored ones stay; without
 // storage the page says that nothing will be kept.
 test('import refuses foreign files; a browser without storage is told', async () => {

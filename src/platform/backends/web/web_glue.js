@@ -78,8 +78,10 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else $('stage').requestFullscreen().catch(() => {});
   };
-  canvas.addEventListener('keydown', (e) => {
-    startAudio();
+  // Keys reach the game while the canvas or the page itself has the focus, not a button.
+  const gameHasKeys = () => document.activeElement === canvas || document.activeElement === document.body;
+  document.addEventListener('keydown', (e) => {
+    if (!gameHasKeys()) return;
     if (e.code === 'F11' || (e.altKey && (e.code === 'Enter' || e.code === 'NumpadEnter'))) {
       e.preventDefault();  // full screen, as on the desktop; never a key for the game
       if (!e.repeat) toggleFullScreen();
@@ -100,12 +102,12 @@
     sendKey(code, grey, false, typed);
     held.add(e.code);
   });
-  canvas.addEventListener('keyup', (e) => {
+  document.addEventListener('keyup', (e) => {
     if (!held.delete(e.code)) return;
     e.preventDefault();
     sendKey(KeyCodes[e.code] || GreyKeys[e.code], e.code in GreyKeys, true);
   });
-  canvas.addEventListener('blur', releaseAll);
+  addEventListener('blur', releaseAll);
 
   // The pointer is absolute: the game's pointer goes where the browser's is.
   const pointAt = (e) => {
@@ -124,7 +126,6 @@
     if (!e.isPrimary) return;
     e.preventDefault();
     canvas.focus();
-    startAudio();
     canvas.setPointerCapture(e.pointerId);
     pointAt(e);  // a tap points first, then presses there
     setButtons(e.pointerType === 'mouse' ? e.buttons & 7 : 1);
@@ -159,8 +160,9 @@
   };
 
   // ---- the tone: a square wave switched on the audio clock ----
+  // The browser lets sound start with the first gesture on the page; until then tones are skipped.
   let audio = null;
-  function startAudio() {
+  const startAudio = () => {
     if (audio) return;
     try {
       const ctx = new AudioContext();
@@ -174,7 +176,8 @@
     } catch (e) {
       audio = { ctx: null };  // no sound: the game keeps its pace
     }
-  }
+  };
+  for (const gesture of ['pointerdown', 'keydown']) document.addEventListener(gesture, startAudio, true);
   let lastHz = 0;
   Module.zarvokTone = (hz, atMs) => {
     if (Module.zarvokToneLog && hz !== lastHz) Module.zarvokToneLog.push([performance.now(), hz]);
