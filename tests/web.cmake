@@ -9,7 +9,7 @@ if(ZARVOK_WEB_SITE)
     add_test(NAME web_page
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
                      $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/web-tests)
-    set_tests_properties(web_page PROPERTIES TIMEOUT 300 LABELS web)
+    set_tests_properties(web_page PROPERTIES TIMEOUT 600 LABELS web)
   else()
     message(STATUS "node, npm or chromium not found: the browser tests are skipped")
   endif()

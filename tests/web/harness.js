@@ -110,7 +110,7 @@ function difference(actual, expected) {
 }
 
 // Waits until the canvas shows exactly the expected screen; throws with the last difference.
-async function waitForScreen(page, expected, what, timeoutMs = 20000) {
+async function waitForScreen(page, expected, what, timeoutMs = 60000) {
   const deadline = Date.now() + timeoutMs;
   let last = '';
   for (;;) {

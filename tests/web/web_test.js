@@ -29,7 +29,7 @@ async function play(page, steps, shots) {
 }
 
 async function freshPage(options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, ...options });
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true, ...options });
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
   await page.goto(`${base}/?seed=${Seed}`);
@@ -192,9 +192,9 @@ test('the tones on the audio clock have the lengths of the script runner\'s', as
   await context.close();
 });
 
-// Files of another size are refused with a message and the stored ones stay; without
-// storage the page says that nothing will be kept.
-test('import refuses foreign files; a browser without storage is told', async () => {
+// Files of another size are refused with a message and the stored ones stay; export gives
+// them back; screenshots count up; a damaged stored file ends the game as on the desktop.
+test('the files: import refuses foreign ones, export, screenshots, a damaged file', async () => {
   const files = { 'zarvok.usr': player() };
   const { context, page } = await freshPage();
   await h.importFiles(page, files);
@@ -212,6 +212,18 @@ test('import refuses foreign files; a browser without storage is told', async ()
   }
   await h.waitForScreen(page, shots.choice, 'the game goes on after a refusal', 2000);
 
+  // Export gives back the stored file (no high scores yet); screenshots count up.
+  const downloads = [];
+  page.on('download', (download) => downloads.push(download));
+  for (const button of ['#export', '#screenshot', '#screenshot']) await page.click(button);
+  await page.waitForFunction(() => document.getElementById('screen') === document.activeElement);
+  for (let i = 0; i < 50 && downloads.length < 3; ++i) await page.waitForTimeout(100);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ['zarvok.usr', 'zarvok000.png', 'zarvok001.png']);
+  const read = async (download) => require('node:fs').readFileSync(await download.path());
+  assert.deepEqual(await read(downloads[0]), files['zarvok.usr']);
+  const png = await read(downloads[1]);
+  assert.deepEqual([png.toString('latin1', 1, 4), png.readUInt32BE(16), png.readUInt32BE(20)], ['PNG', 640, 480]);
+
   // A damaged stored file ends the game as on the desktop, with the page still there.
   const damaged = h.reference('wait 3000\n', { seed: Seed, files: { 'zarvok.usr': Buffer.alloc(10) } });
   await page.evaluate(async () => {
@@ -222,7 +234,11 @@ test('import refuses foreign files; a browser without storage is told', async ()
   await page.waitForSelector('#end:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#message'), damaged.out.trim());
   await context.close();
+});
 
+// Without storage the page says that nothing will be kept and plays with the defaults;
+// ?nomouse plays as /NOMOUSE does.
+test('a browser without storage is told; ?nomouse', async () => {
   const { context: private_, page: bare } = await freshPage();
   await bare.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
   await bare.reload();

@@ -41,7 +41,8 @@ bool EventsDeliver(bool buttons) {
     delivered = true;
     switch (event.kind) {
       case PointerMoved:
-        if (event.a != MouseDriver.x || event.b != MouseDriver.y) MouseDriverMoveTo(event.a, event.b);
+        if (event.a != MouseDriver.x || event.b != MouseDriver.y)
+          MouseDriverMoveTo(event.a, event.b);
         break;
       case ButtonsChanged:
         if (event.a == Buttons) break;

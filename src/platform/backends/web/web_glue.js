@@ -1,8 +1,6 @@
-// The web edition's side in the page: input queue, canvas, tone, storage and the page's controls.
+// The web edition's side in the page: the game's parameters, the input queue, the canvas, the tone.
 (() => {
   'use strict';
-  const Files = ['zarvok.usr', 'zarvok.hgh'];
-  const FileSizes = { 792: 'zarvok.usr', 80: 'zarvok.hgh' };  // player file, high scores
   const Volume = 0.2;      // the desktop's square-wave level
   const AudioLead = 0.04;  // seconds between the game's clock and the tone on the audio clock
   const $ = (id) => document.getElementById(id);
@@ -11,10 +9,15 @@
   const image = context.createImageData(640, 480);
   const pixels32 = new Uint32Array(image.data.buffer);
   const params = new URLSearchParams(location.search);
-  const output = [];
-  let ended = false;
+  const output = Module.zarvokOutput = [];  // the game's lines on standard output
+  Module.zarvokEnded = false;
 
   Module.arguments = params.has('nomouse') ? ['/NOMOUSE'] : [];
+  // ?seed=N as a number from 0 to 4294967295; -1 without one.
+  Module.zarvokSeed = () => {
+    const seed = params.get('seed');
+    return seed !== null && /^\d{1,10}$/.test(seed) && Number(seed) <= 0xFFFFFFFF ? Number(seed) : -1;
+  };
   Module.print = (line) => { output.push(line); console.log(line); };
   Module.printErr = (line) => console.warn(line);
   // For the tests and measurements: storage flushes done, whether the game waits for input,
@@ -23,8 +26,6 @@
   Module.zarvokWaiting = false;
   Module.zarvokFirstFrameMs = Module.zarvokLastFrameMs = null;
   window.zarvok = Module;
-
-  const status = (text) => { $('status').textContent = text; };
 
   // ---- input: every event is queued; the game takes it at its next poll ----
   // KeyboardEvent.code to the PC's set-1 make codes; the grey keys after an E0h prefix.
@@ -53,7 +54,7 @@
   const input = Module.zarvokInput = [];
   let wake = null;
   const queue = (kind, a, b = 0, c = 0) => {
-    if (ended) return;
+    if (Module.zarvokEnded) return;
     const last = input[input.length - 1];
     if (kind === Moved && last && last[0] === Moved) { last[1] = a; last[2] = b; } else input.push(Int32Array.of(kind, a, b, c));
     if (wake) wake();
@@ -74,7 +75,7 @@
     held.clear();
     if (buttons) queue(Buttons, buttons = 0);
   };
-  const toggleFullScreen = () => {
+  const toggleFullScreen = Module.zarvokToggleFullScreen = () => {
     if (document.fullscreenElement) document.exitFullscreen();
     else $('stage').requestFullscreen().catch(() => {});
   };
@@ -198,86 +199,6 @@
     audio.gain.gain.cancelScheduledValues(0);
     audio.gain.gain.setValueAtTime(0, audio.ctx.currentTime);
     audio.offset = null;
-  });
-
-  // ---- the files: IndexedDB, loaded before the start, flushed after every save ----
-  let folder = '/zarvok', flushing = Promise.resolve();
-  const syncfs = (load) => new Promise((resolve, reject) =>
-    FS.syncfs(load, (error) => (error ? reject(error) : resolve())));
-  Module.zarvokMountStorage = async (path) => {
-    folder = path;
-    FS.mkdir(path);
-    try {
-      if (!window.indexedDB) throw new Error('no IndexedDB');
-      FS.mount(IDBFS, {}, path);
-      await syncfs(true);
-      return 1;
-    } catch (e) {
-      return 0;
-    }
-  };
-  Module.zarvokFlushStorage = () => (flushing = flushing.then(() => syncfs(false))
-    .then(() => { Module.zarvokSaves++; }, () => status('The browser refused to store the game: it will not be kept.')));
-  Module.zarvokStorageRefused = () => status('This browser keeps no files for this page: nothing will be kept.');
-  Module.zarvokSeed = () => {
-    const seed = params.get('seed');
-    return seed !== null && /^\d{1,10}$/.test(seed) && Number(seed) <= 0xFFFFFFFF ? Number(seed) : -1;
-  };
-
-  // ---- the end of the game ----
-  Module.zarvokEnd = () => {
-    ended = true;
-    input.length = 0;
-    $('message').textContent = output.filter((line) => line.trim()).slice(-2).join(' ') || 'The game has ended.';
-    $('end').hidden = false;
-    $('again').focus();
-  };
-  $('again').addEventListener('click', () => location.reload());
-
-  // ---- the page's controls ----
-  const download = (blob, name) => {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  };
-  const refocus = () => canvas.focus();
-  $('fullscreen').addEventListener('click', () => { toggleFullScreen(); refocus(); });
-  $('screenshot').addEventListener('click', () => {
-    const number = Number(localStorage.getItem('zarvok.shots') || 0);
-    try { localStorage.setItem('zarvok.shots', String((number + 1) % 1000)); } catch (e) {}
-    canvas.toBlob((blob) => download(blob, `zarvok${String(number).padStart(3, '0')}.png`), 'image/png');
-    refocus();
-  });
-  // A stored file's bytes, or null.
-  Module.zarvokStored = (name) => { try { return FS.readFile(`${folder}/${name}`); } catch (e) { return null; } };
-  $('export').addEventListener('click', () => {
-    let found = 0;
-    for (const name of Files) {
-      const bytes = Module.zarvokStored(name);
-      if (bytes) { download(new Blob([bytes]), name); ++found; }
-    }
-    status(found ? '' : 'Nothing saved yet.');
-    refocus();
-  });
-  $('import').addEventListener('click', () => $('importfile').click());
-  $('importfile').addEventListener('change', async (e) => {
-    const chosen = [...e.target.files];
-    e.target.value = '';
-    const names = chosen.map((file) => FileSizes[file.size]);
-    if (!chosen.length || names.includes(undefined) || new Set(names).size !== names.length) {
-      status('Not imported: choose a player file of 792 bytes (zarvok.usr) and/or a high-score file of 80 bytes (zarvok.hgh). The saved files are unchanged.');
-      refocus();
-      return;
-    }
-    for (let i = 0; i < chosen.length; ++i) {
-      const path = `${folder}/${names[i]}`;
-      FS.writeFile(`${path}.new`, new Uint8Array(await chosen[i].arrayBuffer()));
-      FS.rename(`${path}.new`, path);
-    }
-    await Module.zarvokFlushStorage();
-    location.reload();  // the game starts again with the imported files
   });
   canvas.focus();
 })();

@@ -1,4 +1,4 @@
-// The web edition's entry: the saved files from the browser, the page's seed and parameters, the game.
+// The web edition's entry: the saved files from the browser, the page's seed and parameters.
 #include <emscripten.h>
 
 #include <cstdint>
