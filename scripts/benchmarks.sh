@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds an optimised Zarvok, runs every measurement program and writes BENCHMARKS.md.
-# usage: scripts/benchmarks.sh [BUILD_DIR]   (default build/bench; takes about 6 minutes)
+# usage: scripts/benchmarks.sh [BUILD_DIR]   (default build/bench; takes about 12 minutes)
 # Environment: BENCH_SEED (the computer-only game, default 3), BENCH_DELAYS (the delay
 # factors of the pacing runs, default "1 5"), BENCH_GAMES (headless games, default 100).
 set -euo pipefail
@@ -48,14 +48,15 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "(kernel $(uname -r)), SDL $sdl_version, under Xvfb (1280 x 1024, software rendering),"
   echo "audio through SDL's dummy driver. Build: RelWithDebInfo (\`-O2 -g\`)."
   echo
-  echo "To reproduce (about six minutes; the machine should be otherwise idle):"
+  echo "To reproduce (about twelve minutes; the machine should be otherwise idle):"
   echo
   echo '```'
   echo "scripts/benchmarks.sh"
   echo '```'
   echo
   echo "It builds \`build/bench\`, runs \`bench/sdl_measure.sh\` under \`xvfb-run\` and"
-  echo "\`bench/headless_games.sh\`, and rewrites this file. These are measurements, not tests:"
+  echo "\`bench/headless_games.sh\`, builds the web edition and runs \`bench/web_measure.js\`, and"
+  echo "rewrites this file. These are measurements, not tests:"
   echo "nothing fails when a goal is missed. Compare numbers from another machine as ratios."
   echo "On a machine shared with other work the numbers move from run to run (the headless"
   echo "throughput most, by tens of percent; the idle shares by a tick or two): repeat a run"
