@@ -58,6 +58,10 @@ void PutPixel(int x, int y, int colour) {
   if (x < 0 || x > MaxX || y < 0 || y > MaxY) return;
   const uint16_t offset = static_cast<uint16_t>(y * BytesPerRow + x / 8);
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
+  if (!PixelPathOnly) {
+    InkBits(offset, bit, InkOf(static_cast<uint16_t>(colour), 0));
+    return;
+  }
   for (int plane = 0; plane < 4; ++plane) {
     uint8_t& byte = VideoByte(plane, offset);
     byte = (colour >> plane & 1) ? (byte | bit) : (byte & ~bit);

@@ -11,6 +11,7 @@ bool PixelPathFromEnvironment() {
 }
 
 inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) { return (old & ~mask) | (bits & mask); }
+inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
 }  // namespace
 
 bool PixelPathOnly = PixelPathFromEnvironment();
@@ -32,41 +33,6 @@ const PlaneInk& InkOf(uint16_t colour, uint16_t function) {
   return Inks.ink[f][colour & 15];
 }
 
-namespace {
-// The video word at byte `b` of a row that starts at `row` (the row lies inside the planes).
-inline uint32_t Load(const uint8_t* row, unsigned b) {
-  uint32_t word;
-  std::memcpy(&word, row + 4 * b, 4);
-  return word;
-}
-inline void Store(uint8_t* row, unsigned b, uint32_t word) { std::memcpy(row + 4 * b, &word, 4); }
-inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
-}  // namespace
-
-void InkRowSpan(uint16_t offset, unsigned bytes, uint8_t firstMask, uint8_t lastMask,
-                const PlaneInk& ink) {
-  if (bytes == 1) {
-    InkBits(offset, static_cast<uint8_t>(firstMask & lastMask), ink);
-    return;
-  }
-  const PlaneInk local = ink;
-  uint8_t* row = RowAt(offset);
-  Store(row, 0, InkWord(Load(row, 0), EveryPlane(firstMask), local));
-  if (local.clear == 0xFFFFFFFFu && local.flip == 0) {
-    for (unsigned b = 1; b + 1 < bytes; ++b) Store(row, b, local.set);
-  } else {
-    for (unsigned b = 1; b + 1 < bytes; ++b) Store(row, b, InkWord(Load(row, b), 0xFFFFFFFFu, local));
-  }
-  Store(row, bytes - 1, InkWord(Load(row, bytes - 1), EveryPlane(lastMask), local));
-}
-
-void InkColumn(uint16_t offset, unsigned rows, uint8_t mask, const PlaneInk& ink) {
-  const PlaneInk local = ink;
-  const uint32_t planes = EveryPlane(mask);
-  uint8_t* at = RowAt(offset);
-  for (unsigned r = 0; r < rows; ++r, at += 4 * BytesPerRow) Store(at, 0, InkWord(Load(at, 0), planes, local));
-}
-
 void FillPatternBlock(uint16_t offset, unsigned rows, unsigned bytes, uint8_t firstMask,
                       uint8_t lastMask, const uint8_t pattern[8], unsigned firstPatternRow,
                       uint16_t colour) {
@@ -76,10 +42,10 @@ void FillPatternBlock(uint16_t offset, unsigned rows, unsigned bytes, uint8_t fi
   uint8_t* row = RowAt(offset);
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     const uint32_t value = EveryPlane(pattern[(firstPatternRow + r) & 7]) & planes;
-    Store(row, 0, Merge(Load(row, 0), value, first));
+    StoreWord(row, 0, Merge(LoadWord(row, 0), value, first));
     if (bytes == 1) continue;
-    for (unsigned b = 1; b + 1 < bytes; ++b) Store(row, b, value);
-    Store(row, bytes - 1, Merge(Load(row, bytes - 1), value, last));
+    for (unsigned b = 1; b + 1 < bytes; ++b) StoreWord(row, b, value);
+    StoreWord(row, bytes - 1, Merge(LoadWord(row, bytes - 1), value, last));
   }
 }
 
@@ -95,8 +61,8 @@ void GatherRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes, 
   const uint8_t* row = RowAt(offset);
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     for (unsigned i = 0; i < bytes; ++i) {
-      uint32_t out = Load(row, i);
-      if (shift != 0) out = ((out << shift) & high) | ((Load(row, i + 1) >> (8 - shift)) & ~high);
+      uint32_t out = LoadWord(row, i);
+      if (shift != 0) out = ((out << shift) & high) | ((LoadWord(row, i + 1) >> (8 - shift)) & ~high);
       if (i + 1 == bytes) out &= lastPlanes;
       p0[i] = static_cast<uint8_t>(out);
       p1[i] = static_cast<uint8_t>(out >> 8);
@@ -120,7 +86,7 @@ void ScatterRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes,
   const uint8_t* p3 = planeRows[3];
   uint8_t* row = RowAt(offset);
   const auto put = [&](unsigned b, uint32_t value, uint32_t mask) {
-    Store(row, b, Merge(Load(row, b), value, mask));
+    StoreWord(row, b, Merge(LoadWord(row, b), value, mask));
   };
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     const auto pictureWord = [&](unsigned i) {
@@ -128,7 +94,7 @@ void ScatterRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes,
              static_cast<uint32_t>(p2[i]) << 16 | static_cast<uint32_t>(p3[i]) << 24;
     };
     if (shift == 0) {
-      for (unsigned i = 0; i + 1 < bytes; ++i) Store(row, i, pictureWord(i));
+      for (unsigned i = 0; i + 1 < bytes; ++i) StoreWord(row, i, pictureWord(i));
       put(bytes - 1, pictureWord(bytes - 1), lastPlanes);
     } else {
       // Byte 0 keeps its first `shift` pixels; the middle bytes are wholly the picture's.
@@ -138,7 +104,7 @@ void ScatterRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes,
       uint32_t carry = (firstWord << back) & ~high;
       for (unsigned i = 1; i + 1 < bytes; ++i) {
         const uint32_t word = pictureWord(i);
-        Store(row, i, carry | ((word >> shift) & high));
+        StoreWord(row, i, carry | ((word >> shift) & high));
         carry = (word << back) & ~high;
       }
       if (bytes > 1) {

@@ -55,12 +55,40 @@ constexpr bool SpanFits(uint32_t offset, uint32_t count) {
   return count > 0 && offset + count <= static_cast<uint32_t>(VideoPlaneBytes);
 }
 
+// Word k of a run of video bytes that starts at `at` (all of it inside the planes).
+inline uint32_t LoadWord(const uint8_t* at, unsigned k) {
+  uint32_t word;
+  std::memcpy(&word, at + 4 * k, 4);
+  return word;
+}
+inline void StoreWord(uint8_t* at, unsigned k, uint32_t word) { std::memcpy(at + 4 * k, &word, 4); }
+
 // One row: `bytes` bytes from `offset`, the first with `firstMask`, the last with `lastMask`
 // (one byte: both masks), whole bytes between. The span must fit (SpanFits).
-void InkRowSpan(uint16_t offset, unsigned bytes, uint8_t firstMask, uint8_t lastMask,
-                const PlaneInk& ink);
+inline void InkRowSpan(uint16_t offset, unsigned bytes, uint8_t firstMask, uint8_t lastMask,
+                       const PlaneInk& ink) {
+  if (bytes == 1) {
+    InkBits(offset, static_cast<uint8_t>(firstMask & lastMask), ink);
+    return;
+  }
+  const PlaneInk local = ink;
+  uint8_t* row = VideoMemory[offset];
+  StoreWord(row, 0, InkWord(LoadWord(row, 0), EveryPlane(firstMask), local));
+  if (local.clear == 0xFFFFFFFFu && local.flip == 0) {
+    for (unsigned b = 1; b + 1 < bytes; ++b) StoreWord(row, b, local.set);
+  } else {
+    for (unsigned b = 1; b + 1 < bytes; ++b) StoreWord(row, b, InkWord(LoadWord(row, b), 0xFFFFFFFFu, local));
+  }
+  StoreWord(row, bytes - 1, InkWord(LoadWord(row, bytes - 1), EveryPlane(lastMask), local));
+}
 // One pixel column: the bits of `mask` in `rows` bytes 80 apart from `offset`; they must fit.
-void InkColumn(uint16_t offset, unsigned rows, uint8_t mask, const PlaneInk& ink);
+inline void InkColumn(uint16_t offset, unsigned rows, uint8_t mask, const PlaneInk& ink) {
+  const PlaneInk local = ink;
+  const uint32_t planes = EveryPlane(mask);
+  uint8_t* at = VideoMemory[offset];
+  for (unsigned r = 0; r < rows; ++r, at += 4 * BytesPerRow)
+    StoreWord(at, 0, InkWord(LoadWord(at, 0), planes, local));
+}
 // A bar in replace mode: `rows` rows of `bytes` bytes from `offset` (80 bytes a row), edge masks
 // as in InkRowSpan; row k takes pattern[(firstPatternRow + k) mod 8] in the colour's planes and
 // 0 in the others. The block must lie in the planes.

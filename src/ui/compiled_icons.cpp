@@ -4,7 +4,8 @@
 
 #include <cstring>
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,14 @@ struct Compiled {
   Variant variants[8];
 };
 
-using Key = std::pair<const uint8_t*, uint16_t>;  // picture, colour
-std::map<Key, Compiled> Cache;
+// By the picture's address and the colour passed.
+using Key = std::pair<const uint8_t*, uint16_t>;
+struct KeyHash {
+  std::size_t operator()(const Key& key) const {
+    return std::hash<const void*>()(key.first) ^ (static_cast<std::size_t>(key.second) << 1);
+  }
+};
+std::unordered_map<Key, Compiled, KeyHash> Cache;
 
 // The pixels the records write and the colour each ends with, walking them as DrawIcon does.
 Compiled Paint(IconImage icon, uint16_t colour) {
