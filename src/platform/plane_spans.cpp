@@ -12,39 +12,37 @@ bool PixelPathFromEnvironment() {
 
 inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) { return (old & ~mask) | (bits & mask); }
 inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
+// Words from..to-1 of a run of video bytes all set to `value`, two at a time.
+inline void FillWords(uint8_t* row, unsigned from, unsigned to, uint32_t value) {
+  const uint64_t pair = value | static_cast<uint64_t>(value) << 32;
+  unsigned k = from;
+  for (; k + 2 <= to; k += 2) std::memcpy(row + 4 * k, &pair, 8);
+  if (k < to) StoreWord(row, k, value);
+}
 }  // namespace
 
 bool PixelPathOnly = PixelPathFromEnvironment();
 
-namespace {
-struct InkTable {
-  PlaneInk ink[4][16];  // replace, AND, OR, XOR
-};
-constexpr InkTable Inks = [] {
+constexpr InkTable MakeInkTable() {
   InkTable t{};
   for (uint16_t f = 0; f < 4; ++f)
     for (uint16_t c = 0; c < 16; ++c) t.ink[f][c] = MakeInk(c, static_cast<uint16_t>(f * 8));
   return t;
-}();
-}  // namespace
-
-const PlaneInk& InkOf(uint16_t colour, uint16_t function) {
-  const unsigned f = (function & 7) == 0 && function <= 0x18 ? function / 8u : 0u;  // else replace
-  return Inks.ink[f][colour & 15];
 }
+constinit const InkTable Inks = MakeInkTable();
 
 void FillPatternBlock(uint16_t offset, unsigned rows, unsigned bytes, uint8_t firstMask,
                       uint8_t lastMask, const uint8_t pattern[8], unsigned firstPatternRow,
                       uint16_t colour) {
   if (bytes == 1) firstMask = lastMask = static_cast<uint8_t>(firstMask & lastMask);
   const uint32_t first = EveryPlane(firstMask), last = EveryPlane(lastMask);
-  const uint32_t planes = MakeInk(colour, 0).set;  // FFh in the colour's planes
+  const uint32_t planes = InkOf(colour, 0).set;  // FFh in the colour's planes
   uint8_t* row = RowAt(offset);
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     const uint32_t value = EveryPlane(pattern[(firstPatternRow + r) & 7]) & planes;
     StoreWord(row, 0, Merge(LoadWord(row, 0), value, first));
     if (bytes == 1) continue;
-    for (unsigned b = 1; b + 1 < bytes; ++b) StoreWord(row, b, value);
+    FillWords(row, 1, bytes - 1, value);
     StoreWord(row, bytes - 1, Merge(LoadWord(row, bytes - 1), value, last));
   }
 }

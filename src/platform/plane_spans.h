@@ -38,7 +38,14 @@ constexpr PlaneInk MakeInk(uint16_t colour, uint16_t function) {
   return ink;
 }
 // The same from a table: colours 0..15 (higher bits play no part), the four functions.
-const PlaneInk& InkOf(uint16_t colour, uint16_t function);
+struct InkTable {
+  PlaneInk ink[4][16];  // replace, AND, OR, XOR
+};
+extern const InkTable Inks;
+inline const PlaneInk& InkOf(uint16_t colour, uint16_t function) {
+  const unsigned f = (function & 7) == 0 && function <= 0x18 ? function / 8u : 0u;  // else replace
+  return Inks.ink[f][colour & 15];
+}
 
 // A byte mask repeated in all four planes' bytes of a video word.
 constexpr uint32_t EveryPlane(uint8_t mask) { return mask * 0x01010101u; }

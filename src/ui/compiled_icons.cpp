@@ -17,20 +17,16 @@ namespace {
 constexpr int CanvasWidth = 256;   // record x 0..127, run ends 0..255
 constexpr int CanvasHeight = 128;  // record y 0..127
 
+// One video byte of a picture: where it lies from the picture's top-left byte, the pixels it
+// writes (in every plane's byte of the video word) and their colours' bits (plane k in byte k).
 struct ByteWrite {
-  uint32_t mask;    // the pixels written, in every plane's byte of the video word
-  uint32_t planes;  // their colours' bits, plane k in byte k
-};
-struct RowWrites {
-  uint8_t dy;     // rows below the picture's top
-  uint8_t first;  // its first byte, counted from the picture's left byte
-  uint8_t bytes;  // consecutive bytes from there
-  uint32_t at;    // index of its first ByteWrite
+  uint32_t mask;
+  uint32_t planes;
+  uint32_t offset;
 };
 // The picture's bytes when its leftmost pixel lies `shift` pixels into a byte.
 struct Variant {
   bool made = false;
-  std::vector<RowWrites> rows;
   std::vector<ByteWrite> writes;
 };
 struct Pixel {
@@ -54,14 +50,21 @@ std::unordered_map<Key, Compiled, KeyHash> Cache;
 
 // The pixels the records write and the colour each ends with, walking them as DrawIcon does.
 Compiled Paint(IconImage icon, uint16_t colour) {
+  static int8_t canvas[CanvasHeight][CanvasWidth];  // -1: not written; kept clear between uses
+  static bool cleared = false;
+  if (!cleared) std::memset(canvas, -1, sizeof canvas), cleared = true;
   Compiled c;
   const unsigned length = icon[0] | (icon[1] << 8);
   c.source.assign(icon, icon + 2 + length);
-  std::vector<int8_t> canvas(CanvasWidth * CanvasHeight, -1);
+  int minX = CanvasWidth, maxX = -1, minY = CanvasHeight, maxY = -1;
   const uint8_t* p = icon + 2;
   const uint8_t* end = p + length;
   int current = colour & 15;
-  const auto plot = [&](int x, int y) { canvas[static_cast<std::size_t>(y * CanvasWidth + x)] = static_cast<int8_t>(current); };
+  const auto plot = [&](int from, int to, int y) {
+    for (int x = from; x <= to; ++x) canvas[y][x] = static_cast<int8_t>(current);
+    minX = std::min(minX, from), maxX = std::max(maxX, to);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
   while (end - p >= 2) {
     const uint8_t a = *p++;
     const uint8_t b = *p++;
@@ -74,17 +77,18 @@ Compiled Paint(IconImage icon, uint16_t colour) {
     if (a & 0x80) {
       if (p == end) break;
       const int e = *p++;
-      for (int run = std::min(x, e); run <= std::max(x, e); ++run) plot(run, y);
+      plot(std::min(x, e), std::max(x, e), y);
     } else {
-      plot(x, y);
+      plot(x, x, y);
     }
   }
-  for (int y = 0; y < CanvasHeight; ++y)
-    for (int x = 0; x < CanvasWidth; ++x) {
-      const int8_t here = canvas[static_cast<std::size_t>(y * CanvasWidth + x)];
+  for (int y = minY; y <= maxY; ++y)
+    for (int x = minX; x <= maxX; ++x) {
+      const int8_t here = canvas[y][x];
       if (here < 0) continue;
-      if (c.pixels.empty()) c.minX = c.maxX = x, c.minY = y;
-      c.minX = std::min(c.minX, x), c.maxX = std::max(c.maxX, x), c.maxY = y;
+      canvas[y][x] = -1;
+      if (c.pixels.empty()) c.minX = minX, c.maxX = maxX, c.minY = y;
+      c.maxY = y;
       c.pixels.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(here)});
     }
   return c;
@@ -93,25 +97,14 @@ Compiled Paint(IconImage icon, uint16_t colour) {
 void MakeVariant(Compiled& c, unsigned shift) {
   Variant& v = c.variants[shift];
   v.made = true;
-  std::size_t i = 0;
-  while (i < c.pixels.size()) {
-    const int y = c.pixels[i].y;
-    // The bytes of this row from its first written one to its last.
-    const unsigned first = (shift + c.pixels[i].x - c.minX) / 8;
-    std::size_t j = i;
-    while (j < c.pixels.size() && c.pixels[j].y == y) ++j;
-    const unsigned last = (shift + c.pixels[j - 1].x - c.minX) / 8;
-    RowWrites row{static_cast<uint8_t>(y - c.minY), static_cast<uint8_t>(first),
-                  static_cast<uint8_t>(last - first + 1), static_cast<uint32_t>(v.writes.size())};
-    v.writes.resize(v.writes.size() + row.bytes);
-    for (; i < j; ++i) {
-      const unsigned column = shift + c.pixels[i].x - c.minX;
-      ByteWrite& w = v.writes[row.at + column / 8 - first];
-      const uint8_t m = static_cast<uint8_t>(0x80 >> (column & 7));
-      w.mask |= EveryPlane(m);
-      w.planes |= EveryPlane(m) & MakeInk(c.pixels[i].colour, WriteReplace).set;
-    }
-    v.rows.push_back(row);
+  for (const Pixel& p : c.pixels) {
+    const unsigned column = shift + p.x - c.minX;
+    const uint32_t offset = static_cast<uint32_t>((p.y - c.minY) * BytesPerRow) + column / 8;
+    if (v.writes.empty() || v.writes.back().offset != offset) v.writes.push_back({0, 0, offset});
+    ByteWrite& w = v.writes.back();
+    const uint32_t m = EveryPlane(static_cast<uint8_t>(0x80 >> (column & 7)));
+    w.mask |= m;
+    w.planes |= m & MakeInk(p.colour, WriteReplace).set;
   }
 }
 
@@ -142,14 +135,9 @@ bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
   if (!c.variants[shift].made) MakeVariant(c, shift);
   const Variant& v = c.variants[shift];
   const unsigned origin = DrawPageBase + static_cast<unsigned>(top * BytesPerRow + left / 8);
-  const ByteWrite* writes = v.writes.data();
-  for (const RowWrites& row : v.rows) {
-    const unsigned start = origin + row.dy * BytesPerRow + row.first;
-    const ByteWrite* w = writes + row.at;
-    for (unsigned b = 0; b < row.bytes; ++b) {
-      const uint16_t at = static_cast<uint16_t>(start + b);
-      SetVideoWord(at, (VideoWord(at) & ~w[b].mask) | w[b].planes);
-    }
+  for (const ByteWrite& w : v.writes) {
+    const uint16_t at = static_cast<uint16_t>(origin + w.offset);
+    SetVideoWord(at, (VideoWord(at) & ~w.mask) | w.planes);
   }
   return true;
 }
