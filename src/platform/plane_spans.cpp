@@ -12,12 +12,12 @@ bool PixelPathFromEnvironment() {
 
 inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) { return (old & ~mask) | (bits & mask); }
 inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
-// Words from..to-1 of a run of video bytes all set to `value`, two at a time.
+// Words from..to-1 of a run of video bytes all set to `value`, four at a time.
 inline void FillWords(uint8_t* row, unsigned from, unsigned to, uint32_t value) {
-  const uint64_t pair = value | static_cast<uint64_t>(value) << 32;
+  const uint32_t four[4] = {value, value, value, value};
   unsigned k = from;
-  for (; k + 2 <= to; k += 2) std::memcpy(row + 4 * k, &pair, 8);
-  if (k < to) StoreWord(row, k, value);
+  for (; k + 4 <= to; k += 4) std::memcpy(row + 4 * k, four, 16);
+  for (; k < to; ++k) StoreWord(row, k, value);
 }
 }  // namespace
 
