@@ -17,11 +17,12 @@ namespace {
 constexpr int CanvasWidth = 256;   // record x 0..127, run ends 0..255
 constexpr int CanvasHeight = 128;  // record y 0..127
 
-// One video byte of a picture: where it lies from the picture's top-left byte, the pixels it
-// writes (in every plane's byte of the video word) and their colours' bits (plane k in byte k).
+// Two neighbouring video bytes of a picture: where the first lies from the picture's top-left
+// byte, the pixels written (in every plane's byte of the two video words) and their colours'
+// bits (plane k in byte k of each word). A second byte without pixels has mask 0.
 struct ByteWrite {
-  uint32_t mask;
-  uint32_t planes;
+  uint64_t mask;
+  uint64_t planes;
   uint32_t offset;
 };
 // The picture's bytes when its leftmost pixel lies `shift` pixels into a byte.
@@ -100,11 +101,14 @@ void MakeVariant(Compiled& c, unsigned shift) {
   for (const Pixel& p : c.pixels) {
     const unsigned column = shift + p.x - c.minX;
     const uint32_t offset = static_cast<uint32_t>((p.y - c.minY) * BytesPerRow) + column / 8;
-    if (v.writes.empty() || v.writes.back().offset != offset) v.writes.push_back({0, 0, offset});
+    // Pixels come row by row from the left, and a picture is far narrower than a row.
+    if (v.writes.empty() || offset > v.writes.back().offset + 1) v.writes.push_back({0, 0, offset});
     ByteWrite& w = v.writes.back();
-    const uint32_t m = EveryPlane(static_cast<uint8_t>(0x80 >> (column & 7)));
+    const unsigned word = offset - w.offset;  // 0 or 1
+    const uint64_t m = static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(0x80 >> (column & 7))))
+                       << (32 * word);
     w.mask |= m;
-    w.planes |= m & MakeInk(p.colour, WriteReplace).set;
+    w.planes |= m & (static_cast<uint64_t>(MakeInk(p.colour, WriteReplace).set) * 0x100000001ull);
   }
 }
 
@@ -127,17 +131,20 @@ bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
   const int left = x - 1 + c.minX, right = x - 1 + c.maxX;
   const int top = y - 1 + c.minY, bottom = y - 1 + c.maxY;
   // Pixels right of the screen would share bytes with the next rows; those, and anything that
-  // would wrap around the planes, go record by record.
+  // would wrap around the planes (or whose last pair of bytes would), go record by record.
   if (left < 0 || right >= ScreenWidth || top < 0 ||
-      DrawPageBase + bottom * BytesPerRow + right / 8 >= VideoPlaneBytes)
+      DrawPageBase + bottom * BytesPerRow + right / 8 + 1 >= VideoPlaneBytes)
     return false;
   const unsigned shift = static_cast<unsigned>(left) & 7u;
   if (!c.variants[shift].made) MakeVariant(c, shift);
   const Variant& v = c.variants[shift];
   const unsigned origin = DrawPageBase + static_cast<unsigned>(top * BytesPerRow + left / 8);
   for (const ByteWrite& w : v.writes) {
-    const uint16_t at = static_cast<uint16_t>(origin + w.offset);
-    SetVideoWord(at, (VideoWord(at) & ~w.mask) | w.planes);
+    uint8_t* at = VideoMemory[origin + w.offset];
+    uint64_t words;
+    std::memcpy(&words, at, 8);
+    words = (words & ~w.mask) | w.planes;
+    std::memcpy(at, &words, 8);
   }
   return true;
 }
