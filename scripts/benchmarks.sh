@@ -96,7 +96,10 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "| Peak memory (max RSS), \`zarvok-script\` for a whole game | $(field peak_memory_headless 1) KB | | |"
   echo "| Headless throughput, one core | $(field throughput 4) complete games/s ($(field throughput 2) of $(field throughput 1) games in $(field throughput 3) s) | | |"
   if [ -n "$compare" ]; then
-    echo "| Headless throughput, one core, median of $repeats runs back to back: this build / $compare_name | $(field compare 2) / $(field compare 4) games/s ($(field compare 5) x); load average at the end $load | | |"
+    fast="$(field compare 2)" ratio="$(field compare 5)"
+    goal="$(awk -v f="$fast" -v r="$ratio" 'BEGIN {
+      if (f == "n/a") print "not measured"; else print (f >= 200 && r >= 10) ? "met" : "**missed**" }')"
+    echo "| Headless throughput, one core, median of $repeats runs back to back: this build / $compare_name | $fast / $(field compare 4) games/s ($ratio x); load average at the end $load | at least 200 games/s, 10 x $compare_name | $goal |"
   fi
   echo
   echo "## What is measured"
