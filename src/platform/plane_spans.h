@@ -2,6 +2,7 @@
 // copies, all four planes of a byte at once, as the hardware does with its latches.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "platform/video.h"
 

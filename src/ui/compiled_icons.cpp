@@ -1,9 +1,9 @@
 // Pictures turned once into plane bytes: the final colour of every pixel a picture's records
-// write, packed per row into bytes at each of the eight pixel offsets a picture can start at.
+// write, packed into pairs of video bytes for each of the eight pixel offsets it can start at.
 #include "ui/compiled_icons.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>

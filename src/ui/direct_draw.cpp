@@ -41,9 +41,9 @@ void PutPixelFast(uint16_t x, uint16_t y, uint16_t colour) {
 namespace {
 inline uint8_t PixelMask(uint16_t x) { return static_cast<uint8_t>(0x80 >> (x & 7)); }
 
-// The fast paths: the colour's effect on each plane worked out once per shape, runs written a
-// plane row or a plane column at a time. Runs that would wrap around the end of the planes go
-// the general way.
+// The fast paths: the colour's effect on the planes looked up once per shape, runs written a
+// byte of all four planes at a time along a row or down a column. Runs that would wrap around
+// the end of the planes go the general way.
 bool FastVerticalRun(uint16_t x, int top, int bottom, const PlaneInk& ink) {
   const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(top));
   const unsigned rows = static_cast<unsigned>(bottom - top + 1);
@@ -60,7 +60,6 @@ bool FastHorizontalRun(int x1, int x2, uint16_t y, const PlaneInk& ink) {
              static_cast<uint8_t>(0xFF << (7 - (x2 & 7))), ink);
   return true;
 }
-
 
 void VerticalRun(uint16_t x, int top, int bottom, uint16_t colour) {
   const uint8_t mask = static_cast<uint8_t>(0x80 >> (x & 7));
