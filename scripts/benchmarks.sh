@@ -2,15 +2,23 @@
 # Builds an optimised Zarvok, runs every measurement program and writes BENCHMARKS.md.
 # usage: scripts/benchmarks.sh [BUILD_DIR]   (default build/bench; takes about 12 minutes)
 # Environment: BENCH_SEED (the computer-only game, default 3), BENCH_DELAYS (the delay
-# factors of the pacing runs, default "1 5"), BENCH_GAMES (headless games, default 100).
+# factors of the pacing runs, default "1 5"), BENCH_GAMES (headless games, default 100),
+# BENCH_COMPARE (another build's zarvok-script, e.g. of the previous release, measured back to
+# back with this one; BENCH_COMPARE_NAME names it, BENCH_REPEATS runs of each, default 3).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build/bench}"
 seed="${BENCH_SEED:-3}"
 read -r -a delays <<<"${BENCH_DELAYS:-1 5}"
 games="${BENCH_GAMES:-100}"
+compare="${BENCH_COMPARE:-}"
+compare_name="${BENCH_COMPARE_NAME:-other}"
+repeats="${BENCH_REPEATS:-3}"
 
-"$here/scripts/setup.sh" --test --web "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$here/scripts/setup.sh" --test --web "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVOK_BENCH=ON
+# An older build folder gets the drawing benchmark too.
+cmake -S "$here" -B "$build" -DZARVOK_BENCH=ON >/dev/null
+cmake --build "$build"
 zarvok="$build/zarvok"
 runner="$build/zarvok-script"
 
@@ -26,6 +34,17 @@ NATIVE_BUILD="$build" "$here/scripts/web.sh" >/dev/null
 bash "$here/tests/web/npm_ci.sh" "$build/web-tests" >/dev/null
 NODE_PATH="$build/web-tests/node_modules" node "$here/bench/web_measure.js" "$here/build/web" "$runner" \
   "$here/tests/sdl/player_file.py" "$seed" "${delays[@]}" | tee -a "$results"
+if [ -n "$compare" ]; then
+  echo "Measuring headless throughput against $compare_name ($repeats runs each)..."
+  bash "$here/bench/headless_compare.sh" this "$runner" "$compare_name" "$compare" "$games" "$repeats" |
+    tee -a "$results"
+fi
+load="$(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Measuring the drawing primitives..."
+draw="$(mktemp)"
+trap 'rm -f "$results" "$draw"' EXIT
+taskset -c 0 "$build/zarvok-draw-bench" --benchmark_min_time=0.2 2>/dev/null |
+  awk '/^[A-Za-z]+\/[0-9]/ { print $1, $2, $3 }' | tee "$draw"
 
 # The value words of the line named $1 ("failed ..." when it failed or is missing).
 value() { awk -v n="$1" '$1 == n { $1 = ""; sub(/^ /, ""); print; found = 1 } END { if (!found) print "failed (not measured)" }' "$results"; }
@@ -82,6 +101,12 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "| Peak memory (VmHWM), \`zarvok\` after a whole game | $(field "peak_memory_sdl_${delays[0]}" 1) KB | | |"
   echo "| Peak memory (max RSS), \`zarvok-script\` for a whole game | $(field peak_memory_headless 1) KB | | |"
   echo "| Headless throughput, one core | $(field throughput 4) complete games/s ($(field throughput 2) of $(field throughput 1) games in $(field throughput 3) s) | | |"
+  if [ -n "$compare" ]; then
+    fast="$(field compare 2)" ratio="$(field compare 5)"
+    goal="$(awk -v f="$fast" -v r="$ratio" 'BEGIN {
+      if (f == "n/a") print "not measured"; else print (f >= 200 && r >= 10) ? "met" : "**missed**" }')"
+    echo "| Headless throughput, one core, median of $repeats runs back to back: this build / $compare_name | $fast / $(field compare 4) games/s ($ratio x); load average at the end $load | at least 200 games/s, 10 x $compare_name | $goal |"
+  fi
   for screen in choice main; do
     share="$(field "idle_web_$screen" 1)"
     [ "$screen" = choice ] && name="the start-up choice" || name="the main screen"
@@ -122,6 +147,8 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "- **Throughput**: $games seeded computer-only games (drag races on, delay factor 15) on"
   echo "  the virtual clock, each a whole \`zarvok-script\` run pinned to one core (\`taskset -c 0\`),"
   echo "  process start-up included; a game counts when its winner reached the high-score file."
+  echo "  With \`BENCH_COMPARE\` another build's runner is measured too, the runs alternating"
+  echo "  (\`bench/headless_compare.sh\`), and the medians are compared."
   echo "- **Web**: \`bench/web_measure.js\` serves \`build/web/\` on this machine and drives Debian's"
   echo "  Chromium (headless, Playwright). Idle CPU: the DevTools protocol's \`TaskDuration\`"
   echo "  (the page's renderer main thread) over 10 s at the start-up choice and, after CONTINUE,"
@@ -130,6 +157,14 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "  same sequence checked). Start-up: from the start of the page's navigation to the first"
   echo "  frame put on the canvas and to the frame of the start-up choice (on an imported player"
   echo "  file, the files served from memory by the measuring script)."
+  echo "- **Drawing primitives** (\`zarvok-draw-bench\`, Google Benchmark, pinned to one core): each"
+  echo "  shape on the fast paths (/0) and on the general path (/1, as \`ZARVOK_PIXEL_PATH=1\` forces"
+  echo "  it); 80 shapes an iteration (20 frames, 20 texts), a window background saved and restored"
+  echo "  (second number 1: byte-aligned), the whole main screen drawn and its windows popped again."
+  echo
+  echo "| Benchmark (/0 fast, /1 general) | Time per iteration |"
+  echo "|---|---|"
+  awk '{ printf "| %s | %s %s |\n", $1, $2, $3 }' "$draw"
   echo
   echo "## Raw results"
   echo

@@ -1,5 +1,6 @@
 // The seven-segment digits of the drag race counters.
 #include <cstdint>
+#include <vector>
 
 #include "game/drag_race.h"
 #include "ui/direct_draw.h"
@@ -44,16 +45,42 @@ constexpr uint8_t DigitSegments[10] = {
 // The order in which the unlit look is drawn: a, f, b, g, e, c, d.
 constexpr int DrawOrder[7] = {0, 5, 1, 6, 4, 2, 3};
 
-void DrawSegment(int16_t x, int16_t y, int segment, uint16_t colour) {
-  const Segment& s = Segments[segment];
-  FastLine(static_cast<uint16_t>(x + s.X1), static_cast<uint16_t>(y + s.Y1),
-           static_cast<uint16_t>(x + s.X2), static_cast<uint16_t>(y + s.Y2), colour);
-}
-
 // Any other character (the spaces of right-aligned numbers) lights nothing.
 uint8_t LitSegments(char c) {
   if (c < '0' || c > '9') return 0;
   return DigitSegments[c - '0'];
+}
+
+// One segment as picture records in `colour`: a horizontal run, or the points of a column.
+void AddSegment(std::vector<uint8_t>& records, int segment, uint8_t colour) {
+  const Segment& s = Segments[segment];
+  const auto record = [&](uint8_t x, uint8_t y, bool run) {
+    records.push_back(static_cast<uint8_t>((run ? 0x80 : 0) | (x + 1)));
+    records.push_back(static_cast<uint8_t>(0x80 | (y + 1)));
+    records.push_back(colour);
+  };
+  if (s.Y1 == s.Y2) {
+    record(s.X1, s.Y1, true);
+    records.push_back(static_cast<uint8_t>(s.X2 + 1));
+    return;
+  }
+  for (uint8_t y = s.Y1; y <= s.Y2; ++y) record(s.X1, y, false);
+}
+
+// The cell of a character as one picture: the unlit look, then its lit segments over it, the
+// same pixels in the same order as segment by segment.
+const uint8_t* CellPicture(uint8_t lit) {
+  static std::vector<uint8_t> pictures[128];
+  std::vector<uint8_t>& picture = pictures[lit & 0x7F];
+  if (picture.empty()) {
+    std::vector<uint8_t> records;
+    for (int segment : DrawOrder) AddSegment(records, segment, UnlitColour);
+    for (int segment = 0; segment < 7; ++segment)
+      if (lit & (1u << segment)) AddSegment(records, segment, LitColour);
+    picture = {static_cast<uint8_t>(records.size() & 0xFF), static_cast<uint8_t>(records.size() >> 8)};
+    picture.insert(picture.end(), records.begin(), records.end());
+  }
+  return picture.data();
 }
 
 }  // namespace
@@ -61,10 +88,7 @@ uint8_t LitSegments(char c) {
 void DrawSevenSegment(int16_t x, int16_t y, const std::string& text) {
   HideMouse();
   for (char c : text) {
-    for (int segment : DrawOrder) DrawSegment(x, y, segment, UnlitColour);
-    const uint8_t lit = LitSegments(c);
-    for (int segment = 0; segment < 7; ++segment)
-      if (lit & (1u << segment)) DrawSegment(x, y, segment, LitColour);
+    DrawIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), CellPicture(LitSegments(c)), 0);
     x = static_cast<int16_t>(x + 9);
   }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/plane_spans.h"
 #include "platform/stroked_font.h"
 #include "platform/video.h"
 
@@ -57,6 +58,10 @@ void PutPixel(int x, int y, int colour) {
   if (x < 0 || x > MaxX || y < 0 || y > MaxY) return;
   const uint16_t offset = static_cast<uint16_t>(y * BytesPerRow + x / 8);
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
+  if (!PixelPathOnly) {
+    InkBits(offset, bit, InkOf(static_cast<uint16_t>(colour), 0));
+    return;
+  }
   for (int plane = 0; plane < 4; ++plane) {
     uint8_t& byte = VideoByte(plane, offset);
     byte = (colour >> plane & 1) ? (byte | bit) : (byte & ~bit);
@@ -225,6 +230,13 @@ void Bar(int x1, int y1, int x2, int y2) {
   y2 = std::min(y2, MaxY);
   if (x1 > x2 || y1 > y2) return;
   const uint8_t* pattern = FillStylePattern(Graph.fillStyle);
+  if (!PixelPathOnly) {
+    FillPatternBlock(static_cast<uint16_t>(y1 * BytesPerRow + x1 / 8),
+                     static_cast<unsigned>(y2 - y1 + 1), static_cast<unsigned>(x2 / 8 - x1 / 8 + 1),
+                     static_cast<uint8_t>(0xFF >> (x1 % 8)), static_cast<uint8_t>(0xFF << (7 - x2 % 8)),
+                     pattern, static_cast<unsigned>(y1 % 8), static_cast<uint16_t>(Graph.fillColour));
+    return;
+  }
   for (int y = y1; y <= y2; ++y) {
     const uint8_t bits = pattern[y % 8];
     for (int xb = x1 / 8; xb <= x2 / 8; ++xb) {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-uint8_t VideoPlanes[4][VideoPlaneBytes];
+alignas(64) uint8_t VideoMemory[VideoPlaneBytes][4];
 
 const uint8_t VgaPalette[16][3] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
@@ -17,7 +17,7 @@ int VideoPixel(int x, int y) {
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
   int colour = 0;
   for (int plane = 0; plane < 4; ++plane)
-    if (VideoPlanes[plane][offset] & bit) colour |= 1 << plane;
+    if (VideoByte(plane, offset) & bit) colour |= 1 << plane;
   return colour;
 }
 
@@ -26,9 +26,9 @@ void VideoSetPixel(int x, int y, int colour) {
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
   for (int plane = 0; plane < 4; ++plane) {
     if (colour & (1 << plane))
-      VideoPlanes[plane][offset] |= bit;
+      VideoByte(plane, offset) |= bit;
     else
-      VideoPlanes[plane][offset] &= static_cast<uint8_t>(~bit);
+      VideoByte(plane, offset) &= static_cast<uint8_t>(~bit);
   }
 }
 
@@ -36,8 +36,8 @@ void VideoToIndexed(uint8_t* pixels) {
   for (int y = 0; y < ScreenHeight; ++y) {
     for (int xb = 0; xb < BytesPerRow; ++xb) {
       const int offset = y * BytesPerRow + xb;
-      const uint8_t p0 = VideoPlanes[0][offset], p1 = VideoPlanes[1][offset];
-      const uint8_t p2 = VideoPlanes[2][offset], p3 = VideoPlanes[3][offset];
+      const uint8_t p0 = VideoMemory[offset][0], p1 = VideoMemory[offset][1];
+      const uint8_t p2 = VideoMemory[offset][2], p3 = VideoMemory[offset][3];
       uint8_t* out = pixels + y * ScreenWidth + xb * 8;
       for (int bit = 0; bit < 8; ++bit) {
         const int shift = 7 - bit;
@@ -48,4 +48,4 @@ void VideoToIndexed(uint8_t* pixels) {
   }
 }
 
-void VideoClear() { std::memset(VideoPlanes, 0, sizeof VideoPlanes); }
+void VideoClear() { std::memset(VideoMemory, 0, sizeof VideoMemory); }

@@ -1,6 +1,10 @@
 // Video memory: the four bit planes of the 640 x 480 16-colour VGA mode, and the VGA palette.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "plane k is byte k of a video word");
 
 // One 64 KiB segment per plane; every offset is a 16-bit word, so an address wraps around
 // inside its plane as a real-mode offset does and no drawing can reach outside the planes.
@@ -11,9 +15,18 @@ constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
 constexpr int BytesPerRow = 80;
 
-extern uint8_t VideoPlanes[4][VideoPlaneBytes];
+// The four planes are kept side by side: VideoMemory[offset][k] is the byte at `offset` of
+// plane k, so that the same byte of all four planes is one 32-bit word (plane k in bits
+// 8k..8k+7), which the fast drawing paths write at once.
+alignas(64) extern uint8_t VideoMemory[VideoPlaneBytes][4];
 
-inline uint8_t& VideoByte(int plane, uint16_t offset) { return VideoPlanes[plane & 3][offset]; }
+inline uint8_t& VideoByte(int plane, uint16_t offset) { return VideoMemory[offset][plane & 3]; }
+inline uint32_t VideoWord(uint16_t offset) {
+  uint32_t word;
+  std::memcpy(&word, VideoMemory[offset], 4);
+  return word;
+}
+inline void SetVideoWord(uint16_t offset, uint32_t word) { std::memcpy(VideoMemory[offset], &word, 4); }
 
 // The colour of one pixel of page 0 (0..15); x 0..639, y 0..479.
 int VideoPixel(int x, int y);

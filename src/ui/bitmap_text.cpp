@@ -2,6 +2,7 @@
 #include "ui/bitmap_text.h"
 
 #include "platform/graph.h"
+#include "platform/plane_spans.h"
 #include "ui/direct_draw.h"
 
 BitmapFont CurrentFont = Font14A;
@@ -56,6 +57,18 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
   const int h = FontHeight(CurrentFont);
   const uint8_t* rows = FontGlyphRows(CurrentFont, c);
   const unsigned shift = x & 7;
+  if (!PixelPathOnly) {
+    // A glyph row is one byte, or two when the glyph does not start on a byte boundary.
+    const PlaneInk& ink = InkOf(colour, WriteFunction);
+    for (int r = 0; r < h; ++r) {
+      if (rows[r] == 0) continue;
+      const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
+      InkBits(offset, static_cast<uint8_t>(rows[r] >> shift), ink);
+      if (shift != 0)
+        InkBits(static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(rows[r] << (8 - shift)), ink);
+    }
+    return;
+  }
   for (int r = 0; r < h; ++r) {
     const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
     WriteVideoBits(offset, static_cast<uint8_t>(rows[r] >> shift), colour);

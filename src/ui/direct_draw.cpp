@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/graph.h"
+#include "platform/plane_spans.h"
 #include "platform/video.h"
+#include "ui/compiled_icons.h"
 
 uint16_t WriteFunction = WriteReplace;
 uint16_t DrawPageBase = 0;
@@ -37,6 +39,27 @@ void PutPixelFast(uint16_t x, uint16_t y, uint16_t colour) {
 }
 
 namespace {
+inline uint8_t PixelMask(uint16_t x) { return static_cast<uint8_t>(0x80 >> (x & 7)); }
+
+// The fast paths: the colour's effect on the planes looked up once per shape, runs written a
+// byte of all four planes at a time along a row or down a column. Runs that would wrap around
+// the end of the planes go the general way.
+bool FastVerticalRun(uint16_t x, int top, int bottom, const PlaneInk& ink) {
+  const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(top));
+  const unsigned rows = static_cast<unsigned>(bottom - top + 1);
+  if (!SpanFits(offset, (rows - 1) * BytesPerRow + 1)) return false;
+  InkColumn(offset, rows, PixelMask(x), ink);
+  return true;
+}
+
+bool FastHorizontalRun(int x1, int x2, uint16_t y, const PlaneInk& ink) {
+  const uint32_t offset = static_cast<uint16_t>(DrawPageBase + y * 80u) + (x1 >> 3u);
+  const unsigned bytes = static_cast<unsigned>((x2 >> 3) - (x1 >> 3) + 1);
+  if (!SpanFits(offset, bytes)) return false;
+  InkRowSpan(static_cast<uint16_t>(offset), bytes, static_cast<uint8_t>(0xFF >> (x1 & 7)),
+             static_cast<uint8_t>(0xFF << (7 - (x2 & 7))), ink);
+  return true;
+}
 
 void VerticalRun(uint16_t x, int top, int bottom, uint16_t colour) {
   const uint8_t mask = static_cast<uint8_t>(0x80 >> (x & 7));
@@ -67,8 +90,11 @@ void HorizontalRun(int x1, int x2, uint16_t y, uint16_t colour) {
 }  // namespace
 
 void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colour) {
+  const bool fast = !PixelPathOnly;
+  const PlaneInk& ink = InkOf(colour, WriteFunction);
   if (x1 == x2) {
-    VerticalRun(x1, std::min(y1, y2), std::max(y1, y2), colour);
+    if (!fast || !FastVerticalRun(x1, std::min(y1, y2), std::max(y1, y2), ink))
+      VerticalRun(x1, std::min(y1, y2), std::max(y1, y2), colour);
     return;
   }
   if (x2 < x1) {
@@ -76,9 +102,16 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
     std::swap(y1, y2);
   }
   if (y1 == y2) {
-    HorizontalRun(x1, x2, y1, colour);
+    if (!fast || !FastHorizontalRun(x1, x2, y1, ink)) HorizontalRun(x1, x2, y1, colour);
     return;
   }
+  const auto plot = [&](int x, int y) {
+    if (fast)
+      InkBits(PixelOffset(static_cast<uint16_t>(x), static_cast<uint16_t>(y)),
+              PixelMask(static_cast<uint16_t>(x)), ink);
+    else
+      PutPixelFast(static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+  };
   const int dx = x2 - x1;
   const int dy = y2 > y1 ? y2 - y1 : y1 - y2;
   const int stepY = y2 > y1 ? 1 : -1;
@@ -87,7 +120,7 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
   const int minor = alongX ? dy : dx;
   int d = 2 * minor - major;
   int x = x1, y = y1;
-  PutPixelFast(static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+  plot(x, y);
   for (int i = 0; i < major; ++i) {
     if (d >= 0) {
       if (alongX)
@@ -102,15 +135,17 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
       ++x;
     else
       y += stepY;
-    PutPixelFast(static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+    plot(x, y);
   }
 }
 
 void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+  if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour)) return;
   const unsigned length = icon[0] | (icon[1] << 8);
   const uint8_t* p = icon + 2;
   const uint8_t* end = p + length;
   uint16_t current = colour;
+  const PlaneInk* ink = &InkOf(current, WriteFunction);
   // A record cut short by the length ends the picture.
   while (end - p >= 2) {
     const uint8_t a = *p++;
@@ -119,6 +154,7 @@ void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
       if (p == end) break;
       const uint8_t c = *p++;
       current = c == 0 ? colour : c;
+      ink = &InkOf(current, WriteFunction);
     }
     const uint16_t px = static_cast<uint16_t>(x - 1 + (a & 0x7F));
     const uint16_t py = static_cast<uint16_t>(y - 1 + (b & 0x7F));
@@ -126,8 +162,10 @@ void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
       if (p == end) break;
       const uint8_t e = *p++;
       FastLine(px, py, static_cast<uint16_t>(x - 1 + e), py, current);
-    } else {
+    } else if (PixelPathOnly) {
       PutPixelFast(px, py, current);
+    } else {
+      InkBits(PixelOffset(px, py), PixelMask(px), *ink);
     }
   }
 }

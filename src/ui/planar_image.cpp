@@ -1,6 +1,7 @@
 // PlanarImage: off-screen copies of screen rectangles, saved, restored and cut into parts.
 #include "ui/planar_image.h"
 
+#include "platform/plane_spans.h"
 #include "platform/video.h"
 #include "ui/direct_draw.h"
 
@@ -41,6 +42,12 @@ inline uint8_t Merge(uint8_t old, uint8_t bits, uint8_t mask) {
   return static_cast<uint8_t>((old & ~mask) | (bits & mask));
 }
 
+// True when the rows of a rectangle at (x, y), `bytes` bytes each from its first byte, lie in
+// the planes without wrapping around their end; they are then copied as blocks.
+bool RowsFit(uint16_t x, uint16_t y, unsigned rows, unsigned bytes) {
+  return rows == 0 || SpanFits(PixelOffset(x, y), (rows - 1) * BytesPerRow + bytes);
+}
+
 }  // namespace
 
 int PlanarImageWidth(const uint8_t* image) {
@@ -65,6 +72,13 @@ void SaveScreenImage(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, PlanarI
   const uint16_t rows = PlanarImageRows(image);
   const uint16_t bytes = PlanarImageBytesPerRow(image);
   const uint8_t lastMask = PlanarImageLastMask(image);
+  const unsigned shift = x1 & 7u;
+  if (!PixelPathOnly && RowsFit(x1, y1, rows, bytes + (shift != 0))) {
+    uint8_t* const planes[4] = {PlanarImagePlane(image, 0), PlanarImagePlane(image, 1),
+                                PlanarImagePlane(image, 2), PlanarImagePlane(image, 3)};
+    GatherRows(PixelOffset(x1, y1), rows, shift, bytes, lastMask, planes);
+    return;
+  }
   for (int plane = 3; plane >= 0; --plane) {
     uint8_t* out = PlanarImagePlane(image, plane);
     for (unsigned r = 0; r < rows; ++r) {
@@ -84,6 +98,13 @@ void RestoreScreenImage(uint16_t x, uint16_t y, const uint8_t* image) {
   const uint16_t rows = PlanarImageRows(image);
   const uint16_t bytes = PlanarImageBytesPerRow(image);
   const uint8_t lastMask = PlanarImageLastMask(image);
+  const unsigned shift = x & 7u;
+  if (!PixelPathOnly && bytes > 0 && RowsFit(x, y, rows, bytes + (shift != 0))) {
+    const uint8_t* const planes[4] = {PlanarImagePlane(image, 0), PlanarImagePlane(image, 1),
+                                      PlanarImagePlane(image, 2), PlanarImagePlane(image, 3)};
+    ScatterRows(PixelOffset(x, y), rows, shift, bytes, lastMask, planes);
+    return;
+  }
   for (int plane = 3; plane >= 0; --plane) {
     const uint8_t* in = PlanarImagePlane(image, plane);
     for (unsigned r = 0; r < rows; ++r) {

@@ -2,6 +2,7 @@
 // saved band of 16 rows x 3 bytes x 4 planes.
 #include <cstdint>
 
+#include "platform/plane_spans.h"
 #include "platform/video.h"
 #include "ui/input.h"
 
@@ -11,11 +12,34 @@ constexpr int BandBytes = 3;  // 16 pixels shifted by up to 7 span three bytes
 
 uint8_t PointerSave[4][PointerRows][BandBytes];
 uint16_t PointerSaveAt = 0;  // the video offset of the band's first byte
+uint32_t PointerSaveWords[PointerRows][BandBytes];  // the same, all four planes at once
+bool PointerSavedAsWords = false;
 
 // Offsets are 16-bit words: a band that starts near the right edge simply continues in
 // the bytes that follow, which are the left end of the next pixel rows.
 uint16_t BandOffset(uint16_t start, int row, int column) {
   return static_cast<uint16_t>(start + row * BytesPerRow + column);
+}
+
+// The fast path: the band saved and painted a byte of all four planes at a time.
+void DrawPointerWords(uint16_t start, int shift) {
+  for (int row = 0; row < PointerRows; ++row)
+    for (int column = 0; column < BandBytes; ++column)
+      PointerSaveWords[row][column] = VideoWord(BandOffset(start, row, column));
+  const uint32_t colour = MakeInk(PointerColour, 0).set;
+  for (int row = 0; row < PointerRows; ++row) {
+    const uint32_t black =
+        static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
+    const uint32_t white = static_cast<uint32_t>(PointerShape[PointerRows + row]) << 8 >> shift;
+    for (int column = 0; column < BandBytes; ++column) {
+      const int bitsFrom = 16 - 8 * column;
+      const uint32_t blackBits = EveryPlane(static_cast<uint8_t>(black >> bitsFrom));
+      const uint32_t whiteBits = EveryPlane(static_cast<uint8_t>(white >> bitsFrom));
+      if (!blackBits && !whiteBits) continue;
+      const uint16_t offset = BandOffset(start, row, column);
+      SetVideoWord(offset, (VideoWord(offset) & ~blackBits & ~whiteBits) | (whiteBits & colour));
+    }
+  }
 }
 }  // namespace
 
@@ -25,6 +49,12 @@ void DrawPointerImage(uint16_t x, uint16_t y) {
   // Page 0 is the page the program shows, so its offset is 0.
   const uint16_t start = static_cast<uint16_t>(y * BytesPerRow + x / 8);
   PointerSaveAt = start;
+  PointerSavedAsWords = !PixelPathOnly;
+  if (PointerSavedAsWords) {
+    PointerDrawn = 1;
+    DrawPointerWords(start, x % 8);
+    return;
+  }
   for (int plane = 0; plane < 4; ++plane)
     for (int row = 0; row < PointerRows; ++row)
       for (int column = 0; column < BandBytes; ++column)
@@ -58,6 +88,12 @@ void DrawPointerImage(uint16_t x, uint16_t y) {
 void ErasePointerImage() {
   if (!PointerDrawn) return;
   PointerDrawn = 0;
+  if (PointerSavedAsWords) {
+    for (int row = 0; row < PointerRows; ++row)
+      for (int column = 0; column < BandBytes; ++column)
+        SetVideoWord(BandOffset(PointerSaveAt, row, column), PointerSaveWords[row][column]);
+    return;
+  }
   for (int plane = 0; plane < 4; ++plane)
     for (int row = 0; row < PointerRows; ++row)
       for (int column = 0; column < BandBytes; ++column)

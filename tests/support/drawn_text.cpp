@@ -12,8 +12,8 @@
 
 SavedDrawing SaveDrawing() {
   SavedDrawing saved;
-  saved.planes.resize(sizeof VideoPlanes);
-  std::memcpy(saved.planes.data(), VideoPlanes, sizeof VideoPlanes);
+  saved.planes.resize(sizeof VideoMemory);
+  std::memcpy(saved.planes.data(), VideoMemory, sizeof VideoMemory);
   saved.font = CurrentFont;
   saved.colour = GetColor();
   GetTextSettings(saved.text);
@@ -21,7 +21,7 @@ SavedDrawing SaveDrawing() {
 }
 
 void RestoreDrawing(const SavedDrawing& saved) {
-  std::memcpy(VideoPlanes, saved.planes.data(), sizeof VideoPlanes);
+  std::memcpy(VideoMemory, saved.planes.data(), sizeof VideoMemory);
   CurrentFont = saved.font;
   SetColor(saved.colour);
   SetTextStyle(saved.text.font, saved.text.direction, saved.text.charSize);

@@ -33,13 +33,13 @@ const std::string OkClick = ClickIn(401, 392, 433, 423);
 
 // The rectangle as these drawing calls leave it, drawn over a copy of `screen`.
 ScreenCopy Drawn(const ScreenCopy& screen, const std::function<void()>& draw) {
-  std::vector<uint8_t> saved(sizeof VideoPlanes);
-  std::memcpy(saved.data(), VideoPlanes, sizeof VideoPlanes);
+  std::vector<uint8_t> saved(sizeof VideoMemory);
+  std::memcpy(saved.data(), VideoMemory, sizeof VideoMemory);
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) VideoSetPixel(x, y, CopyPixel(screen, x, y));
   draw();
   ScreenCopy result = CopyScreen();
-  std::memcpy(VideoPlanes, saved.data(), sizeof VideoPlanes);
+  std::memcpy(VideoMemory, saved.data(), sizeof VideoMemory);
   return result;
 }
 

@@ -37,10 +37,10 @@ TEST(VideoMemory, PixelsAreSpreadOverTheFourPlanes) {
   VideoClear();
   VideoSetPixel(9, 2, 0b1010);
   const int offset = 2 * 80 + 1;
-  EXPECT_EQ(VideoPlanes[0][offset], 0);
-  EXPECT_EQ(VideoPlanes[1][offset], 0x40);
-  EXPECT_EQ(VideoPlanes[2][offset], 0);
-  EXPECT_EQ(VideoPlanes[3][offset], 0x40);
+  EXPECT_EQ(VideoByte(0, offset), 0);
+  EXPECT_EQ(VideoByte(1, offset), 0x40);
+  EXPECT_EQ(VideoByte(2, offset), 0);
+  EXPECT_EQ(VideoByte(3, offset), 0x40);
   EXPECT_EQ(VideoPixel(9, 2), 10);
   EXPECT_EQ(VideoPixel(8, 2), 0);
 }
@@ -50,10 +50,10 @@ TEST(VideoMemory, OffsetsWrapAtSixteenBits) {
   // Row 820 lies beyond the 64 KiB plane: its address wraps to the top of the plane.
   VideoSetPixel(0, 820, 15);
   const uint16_t wrapped = static_cast<uint16_t>(820 * 80);
-  EXPECT_EQ(VideoPlanes[0][wrapped], 0x80);
+  EXPECT_EQ(VideoByte(0, wrapped), 0x80);
   EXPECT_EQ(VideoPixel((wrapped % 80) * 8, wrapped / 80), 15);
   VideoByte(2, static_cast<uint16_t>(0xFFFF + 2)) = 0x11;
-  EXPECT_EQ(VideoPlanes[2][1], 0x11);
+  EXPECT_EQ(VideoByte(2, 1), 0x11);
 }
 
 TEST(VideoMemory, IndexedPngRoundTrip) {

@@ -16,7 +16,7 @@ constexpr int DecorationHeight = 40;                   // room left for a title 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
 SDL_Texture* Texture = nullptr;
-uint8_t Shown[4][PageBytes];  // page 0 as last presented
+uint8_t Shown[PageBytes][4];  // page 0 of the four planes as last presented
 uint8_t Indexed[ScreenWidth * ScreenHeight];
 uint32_t Argb[16];
 bool Redraw = true;       // the window needs a present even without a change
@@ -28,9 +28,7 @@ int StartScale = 1;
 bool FullScreen = false;
 
 bool VideoChanged() {
-  for (int plane = 0; plane < 4; ++plane)
-    if (std::memcmp(Shown[plane], VideoPlanes[plane], PageBytes) != 0) return true;
-  return false;
+  return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0;
 }
 
 void ReadRefreshRate() {
@@ -55,7 +53,7 @@ int LargestScale() {
 
 void Present() {
   const double start = ClockNowMs();
-  for (int plane = 0; plane < 4; ++plane) std::memcpy(Shown[plane], VideoPlanes[plane], PageBytes);
+  std::memcpy(Shown, VideoMemory, sizeof Shown);
   VideoToIndexed(Indexed);
   void* pixels = nullptr;
   int pitch = 0;

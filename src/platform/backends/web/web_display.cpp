@@ -7,20 +7,16 @@
 #include "platform/video.h"
 
 namespace {
-constexpr int PageBytes = BytesPerRow * ScreenHeight;  // one plane of page 0
+constexpr int PageBytes = BytesPerRow * ScreenHeight;  // page 0 of one plane
 constexpr double RefreshMs = 1000.0 / 60.0;
 
 bool Open = false;
-uint8_t Shown[4][PageBytes];  // page 0 as last put on the canvas
+uint8_t Shown[PageBytes][4];  // page 0 of the four planes as last put on the canvas
 uint8_t Indexed[ScreenWidth * ScreenHeight];
 double LastPresentMs = -1e9;
 bool Pending = false;
 
-bool VideoChanged() {
-  for (int plane = 0; plane < 4; ++plane)
-    if (std::memcmp(Shown[plane], VideoPlanes[plane], PageBytes) != 0) return true;
-  return false;
-}
+bool VideoChanged() { return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0; }
 
 // clang-format off
 EM_JS(void, PutOnCanvas, (const uint8_t* pixels, const uint8_t* palette), {
@@ -29,7 +25,7 @@ EM_JS(void, PutOnCanvas, (const uint8_t* pixels, const uint8_t* palette), {
 // clang-format on
 
 void Present() {
-  for (int plane = 0; plane < 4; ++plane) std::memcpy(Shown[plane], VideoPlanes[plane], PageBytes);
+  std::memcpy(Shown, VideoMemory, sizeof Shown);
   VideoToIndexed(Indexed);
   PutOnCanvas(Indexed, &VgaPalette[0][0]);
   LastPresentMs = ClockNowMs();

@@ -1,0 +1,150 @@
+// Pictures turned once into plane bytes: the final colour of every pixel a picture's records
+// write, packed into pairs of video bytes for each of the eight pixel offsets it can start at.
+#include "ui/compiled_icons.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/plane_spans.h"
+#include "platform/video.h"
+#include "ui/direct_draw.h"
+
+namespace {
+constexpr int CanvasWidth = 256;   // record x 0..127, run ends 0..255
+constexpr int CanvasHeight = 128;  // record y 0..127
+
+// Two neighbouring video bytes of a picture: where the first lies from the picture's top-left
+// byte, the pixels written (in every plane's byte of the two video words) and their colours'
+// bits (plane k in byte k of each word). A second byte without pixels has mask 0.
+struct ByteWrite {
+  uint64_t mask;
+  uint64_t planes;
+  uint32_t offset;
+};
+// The picture's bytes when its leftmost pixel lies `shift` pixels into a byte.
+struct Variant {
+  bool made = false;
+  std::vector<ByteWrite> writes;
+};
+struct Pixel {
+  uint8_t x, y, colour;
+};
+struct Compiled {
+  std::vector<uint8_t> source;  // the picture's bytes it was made from
+  std::vector<Pixel> pixels;    // every pixel written, with its last colour, row by row
+  int minX = 0, maxX = -1, minY = 0, maxY = -1;  // record coordinates of those pixels
+  Variant variants[8];
+};
+
+// By the picture's address and the colour passed.
+using Key = std::pair<const uint8_t*, uint16_t>;
+struct KeyHash {
+  std::size_t operator()(const Key& key) const {
+    return std::hash<const void*>()(key.first) ^ (static_cast<std::size_t>(key.second) << 1);
+  }
+};
+std::unordered_map<Key, Compiled, KeyHash> Cache;
+
+// The pixels the records write and the colour each ends with, walking them as DrawIcon does.
+Compiled Paint(IconImage icon, uint16_t colour) {
+  static int8_t canvas[CanvasHeight][CanvasWidth];  // -1: not written; kept clear between uses
+  static bool cleared = false;
+  if (!cleared) std::memset(canvas, -1, sizeof canvas), cleared = true;
+  Compiled c;
+  const unsigned length = icon[0] | (icon[1] << 8);
+  c.source.assign(icon, icon + 2 + length);
+  int minX = CanvasWidth, maxX = -1, minY = CanvasHeight, maxY = -1;
+  const uint8_t* p = icon + 2;
+  const uint8_t* end = p + length;
+  int current = colour & 15;
+  const auto plot = [&](int from, int to, int y) {
+    for (int x = from; x <= to; ++x) canvas[y][x] = static_cast<int8_t>(current);
+    minX = std::min(minX, from), maxX = std::max(maxX, to);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
+  while (end - p >= 2) {
+    const uint8_t a = *p++;
+    const uint8_t b = *p++;
+    if (b & 0x80) {
+      if (p == end) break;
+      const uint8_t k = *p++;
+      current = (k == 0 ? colour : k) & 15;
+    }
+    const int x = a & 0x7F, y = b & 0x7F;
+    if (a & 0x80) {
+      if (p == end) break;
+      const int e = *p++;
+      plot(std::min(x, e), std::max(x, e), y);
+    } else {
+      plot(x, x, y);
+    }
+  }
+  for (int y = minY; y <= maxY; ++y)
+    for (int x = minX; x <= maxX; ++x) {
+      const int8_t here = canvas[y][x];
+      if (here < 0) continue;
+      canvas[y][x] = -1;
+      if (c.pixels.empty()) c.minX = minX, c.maxX = maxX, c.minY = y;
+      c.maxY = y;
+      c.pixels.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(here)});
+    }
+  return c;
+}
+
+void MakeVariant(Compiled& c, unsigned shift) {
+  Variant& v = c.variants[shift];
+  v.made = true;
+  for (const Pixel& p : c.pixels) {
+    const unsigned column = shift + p.x - c.minX;
+    const uint32_t offset = static_cast<uint32_t>((p.y - c.minY) * BytesPerRow) + column / 8;
+    // Pixels come row by row from the left, and a picture is far narrower than a row.
+    if (v.writes.empty() || offset > v.writes.back().offset + 1) v.writes.push_back({0, 0, offset});
+    ByteWrite& w = v.writes.back();
+    const unsigned word = offset - w.offset;  // 0 or 1
+    const uint64_t m = static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(0x80 >> (column & 7))))
+                       << (32 * word);
+    w.mask |= m;
+    w.planes |= m & (static_cast<uint64_t>(MakeInk(p.colour, WriteReplace).set) * 0x100000001ull);
+  }
+}
+
+Compiled& Lookup(IconImage icon, uint16_t colour) {
+  const unsigned length = icon[0] | (icon[1] << 8);
+  const Key key{icon, static_cast<uint16_t>(colour & 15)};
+  auto found = Cache.find(key);
+  // The same address may hold another picture by now (a caller's own buffer).
+  if (found == Cache.end() || found->second.source.size() != 2 + length ||
+      std::memcmp(found->second.source.data(), icon, 2 + length) != 0)
+    found = Cache.insert_or_assign(key, Paint(icon, colour)).first;
+  return found->second;
+}
+}  // namespace
+
+bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+  if (WriteFunction == WriteAnd || WriteFunction == WriteOr || WriteFunction == WriteXor) return false;
+  Compiled& c = Lookup(icon, colour);
+  if (c.pixels.empty()) return true;
+  const int left = x - 1 + c.minX, right = x - 1 + c.maxX;
+  const int top = y - 1 + c.minY, bottom = y - 1 + c.maxY;
+  // Pixels right of the screen would share bytes with the next rows; those, and anything that
+  // would wrap around the planes (or whose last pair of bytes would), go record by record.
+  if (left < 0 || right >= ScreenWidth || top < 0 ||
+      DrawPageBase + bottom * BytesPerRow + right / 8 + 1 >= VideoPlaneBytes)
+    return false;
+  const unsigned shift = static_cast<unsigned>(left) & 7u;
+  if (!c.variants[shift].made) MakeVariant(c, shift);
+  const Variant& v = c.variants[shift];
+  const unsigned origin = DrawPageBase + static_cast<unsigned>(top * BytesPerRow + left / 8);
+  for (const ByteWrite& w : v.writes) {
+    uint8_t* at = VideoMemory[origin + w.offset];
+    uint64_t words;
+    std::memcpy(&words, at, 8);
+    words = (words & ~w.mask) | w.planes;
+    std::memcpy(at, &words, 8);
+  }
+  return true;
+}
