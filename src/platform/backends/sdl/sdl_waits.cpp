@@ -77,7 +77,12 @@ void BackendPollInput() {
   TRACE("poll");
   AnswerCloseRequest();
   if (!DisplayIsOpen()) return SleepMs(IdleWaitMs);
-  if (DisplayPresentIfDue()) {
+  if (EventsStartPoll()) {
+    // Input that waited for this poll: the game answers it before anything else happens.
+    DisplayPresentIfDue();
+    EventsPump();
+    IdleWait = IdleWaitMs;
+  } else if (DisplayPresentIfDue()) {
     EventsPump();
     IdleWait = IdleWaitMs;
   } else {
@@ -88,6 +93,7 @@ void BackendPollInput() {
       IdleWait = IdleWaitMs;
     } else {
       IdleWait = std::min(IdleWait * 2, LongIdleWaitMs);
+      ToneIdle();
     }
   }
   AnswerCloseRequest();
