@@ -69,7 +69,9 @@ void PlacePicture() {
              ScreenWidth * scale, ScreenHeight * scale};
 }
 
-// A window manager may recreate the window or drop its hints with a change of mode.
+// Never smaller than one whole screen. SDL may make a new window for a renderer, which loses
+// the hint; it is set once the renderer exists. (Setting it again while full screen ends would
+// resize the window to the full-screen size SDL still knows.)
 void KeepMinimumSize() { SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight); }
 
 void Present() {
@@ -182,14 +184,12 @@ void DisplayToggleFullScreen() {
     }
   } else if (SDL_SetWindowFullscreen(Window, 0) == 0) {
     FullScreen = false;
-    TRACE("back %d %d %d %d", WindowedPlace.x, WindowedPlace.y, WindowedPlace.w, WindowedPlace.h);
     if (PlacedByHand) {
       SDL_SetWindowSize(Window, WindowedPlace.w, WindowedPlace.h);
       SDL_SetWindowPosition(Window, WindowedPlace.x, WindowedPlace.y);
     }
     PlacedByHand = false;
   }
-  KeepMinimumSize();
   Redraw = true;
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Compares what the X display shows (an xwd dump of the root window) with a screenshot of the game.
+"""Compares what the game's X window shows (an xwd dump of it) with a screenshot of the game.
 
-  root_pixels.py ROOT.xwd SHOT.png X Y SCALE
+  window_pixels.py WINDOW.xwd SHOT.png X Y SCALE
       -> "MATCHED OF_POINTS BLACK_BARS": how many points of a grid over the 640 x 480 screen
-         show the screenshot's colour on the display when the picture lies at X, Y at SCALE,
-         and "yes" when the display is black everywhere else (the letterbox), else "no".
+         show the screenshot's colour in the window when the picture lies at X, Y at SCALE,
+         and "yes" when the window is black everywhere else (the letterbox), else "no".
 """
 import struct
 import sys
@@ -21,8 +21,7 @@ def read_xwd(path):
     masks, ncolors = fields[14:17], fields[19]
     if bits_per_pixel not in (24, 32):
         sys.exit(f"{path}: {bits_per_pixel} bits per pixel, expected 24 or 32")
-    # Xvfb's 24-bit screens keep each pixel in 4 bytes.
-    size = 4 if bytes_per_line >= 4 * width else 3
+    size = bits_per_pixel // 8
     start = header_size + 12 * ncolors
     order = "<" if byte_order == 0 else ">"
     shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
@@ -36,8 +35,8 @@ def read_xwd(path):
 
 
 def main():
-    root, shot, x0, y0, scale = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:6])
-    width, height, rgb = read_xwd(root)
+    dump, shot, x0, y0, scale = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:6])
+    width, height, rgb = read_xwd(dump)
     header, _, pixels = read_png(shot)
     screen_width, screen_height = header[0], header[1]
     matched = points = 0
