@@ -30,10 +30,21 @@ minimum_size() { xprop -id "$WID" WM_NORMAL_HINTS | sed -n 's/.*minimum size: */
 MODE="without a window manager"
 if [ "${2:-}" = --window-manager ]; then
   MODE="with a window manager"
+  trap 'kill -KILL "$PID" "$WM_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+  # The window manager is running once it names its check window on the root; one that
+  # ended on its way up is started again.
+  wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    if ! kill -0 "$WM_PID" 2>/dev/null; then
+      echo "openbox: $(tr '\n' '|' <openbox.txt)"
+      openbox --sm-disable >openbox.txt 2>&1 &
+      WM_PID=$!
+    fi
+    return 1
+  }
   openbox --sm-disable >openbox.txt 2>&1 &
   WM_PID=$!
-  trap 'kill -KILL "$PID" "$WM_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
-  wait_until eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || give_up "openbox did not start"
+  wait_until wm_running || give_up "openbox did not start: $(tr '\n' '|' <openbox.txt)"
 fi
 echo "$MODE"
 

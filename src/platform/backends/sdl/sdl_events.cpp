@@ -236,11 +236,18 @@ void HandleEvent(const SDL_Event& event, char typed) {
       break;
   }
 }
+
 // An event from SDL's queue reaches the machine now or waits for the game's next poll.
 void Deliver(const SDL_Event& event) {
   const char typed = event.type == SDL_KEYDOWN ? TakeTypedCharacter() : 0;
   if (IsInput(event) && (!Held.empty() || (ChangeSincePoll && IsChange(event)))) {
-    Held.push_back(HeldEvent{event, typed});
+    if (event.type == SDL_MOUSEMOTION && Held.back().event.type == SDL_MOUSEMOTION) {
+      // Motions merge while they wait (a motion waits only behind a change: Held has one).
+      Held.back().event.motion.xrel += event.motion.xrel;
+      Held.back().event.motion.yrel += event.motion.yrel;
+    } else {
+      Held.push_back(HeldEvent{event, typed});
+    }
     return;
   }
   HandleEvent(event, typed);
