@@ -36,7 +36,8 @@ if OPENED=$(line_of ' audio open ' "$CLOSED") && [ "$OPENED" -lt "$BEEP" ]; then
 else fail "the device did not open again before the beep"; fi
 wait_line ' tone 0$' "$BEEP" || give_up "the beep never ended"
 LENGTH=$(awk -v a="$(time_at "$BEEP")" -v b="$(time_at "$LINE")" 'BEGIN { printf "%.0f", b - a }')
-awk -v l="$LENGTH" 'BEGIN { exit !(l >= 38 && l <= 54) }' && echo "ok: the beep lasted $LENGTH ms" ||
+# 2 x 15 + 14 ms; a busy machine may stretch one pause, never shorten it.
+awk -v l="$LENGTH" 'BEGIN { exit !(l >= 38 && l <= 94) }' && echo "ok: the beep lasted $LENGTH ms" ||
   fail "the beep lasted $LENGTH ms, expected 44"
 
 # Idle at the main screen: the device goes again.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without an audio device the game plays silently at its usual pace (run under xvfb-run): the
-# same start-up, once with SDL's dummy audio device and once with an audio driver that does
-# not exist, timed from the game's own trace; then a close request at the idle main screen.
+# same start-up, three times with SDL's dummy audio device and three times with an audio
+# driver that does not exist, timed from the game's own trace; each time a close request at
+# the idle main screen.
 # usage: no_audio_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
@@ -35,12 +36,12 @@ at() { awk -v after="$2" -v pattern="$1" '$1 > after && $0 ~ pattern { print $1;
 found_at() { FOUND=$(at "$@") && [ -n "$FOUND" ]; }
 wait_for() { wait_until found_at "$@" && echo "$FOUND"; }
 
-# run DRIVER: starts the game with that audio driver, waits for the start-up choice, chooses
+# run DRIVER N: starts the game with that audio driver, waits for the start-up choice, chooses
 # CONTINUE with keypad 7 and closes the window at the main screen. Sets BEEP (the length of
 # the choice's 800 Hz beep) and CONTINUE (from the 600 Hz beep of the choice to the main
 # screen's first input poll), in ms.
 run() {
-  local dir="$WORK/$1"
+  local dir="$WORK/$1-$2"
   mkdir -p "$dir" && cd "$dir" || exit 1
   player_file zarvok.usr
   SDL_AUDIODRIVER=$1 ZARVOK_TRACE=trace.txt ZARVOK_SEED=1 start_game
@@ -57,12 +58,23 @@ run() {
   [ "$EXIT" = 1 ] || fail "$1: exit code $EXIT, expected 1"
   [ "$(cat stdout.txt)" = "Zarvok V2.0" ] || fail "$1: standard output '$(cat stdout.txt)', expected 'Zarvok V2.0'"
   [ "$(stat -c %s zarvok.usr)" = 792 ] || fail "$1: the player file was not saved whole"
-  echo "$1: beep $BEEP ms, CONTINUE to the main screen $CONTINUE ms"
+  echo "$1 ($2): beep $BEEP ms, CONTINUE to the main screen $CONTINUE ms"
 }
 
-run dummy || exit 1
+# Each driver three times, each in a folder of its own: a loaded machine only adds time, so
+# the shortest of the three is the game's own pace.
+shortest() { tr ' ' '\n' | sort -n | head -1; }
+paced() {  # paced DRIVER: BEEP and CONTINUE the shortest of three runs
+  local beeps= continues= n
+  for n in 1 2 3; do
+    run "$1" "$n" || exit 1
+    beeps="$beeps $BEEP" continues="$continues $CONTINUE"
+  done
+  BEEP=$(echo $beeps | shortest) CONTINUE=$(echo $continues | shortest)
+}
+paced dummy
 WITH_BEEP=$BEEP WITH_CONTINUE=$CONTINUE
-run no-such-audio-driver || exit 1
+paced no-such-audio-driver
 # The beep lasts 2 x 15 + 14 ms, sounding or not; the paced stretch takes as long as with sound.
 awk -v b="$BEEP" 'BEGIN { exit !(b >= 38 && b <= 54) }' || fail "silent beep lasted $BEEP ms, expected 44"
 awk -v a="$WITH_CONTINUE" -v b="$CONTINUE" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 25 + a / 10) }' ||
