@@ -12,7 +12,7 @@ DELAYS=("$@")
 HERE=$(cd "$(dirname "$0")" && pwd)
 PLAYER_FILE="$HERE/../tests/sdl/player_file.py"
 STATS="$HERE/trace_stats.py"
-IDLE_SECONDS=${IDLE_SECONDS:-10}
+IDLE_SECONDS=${IDLE_SECONDS:-30}
 WORK=$(mktemp -d)
 PID=
 trap 'kill -KILL "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -58,6 +58,7 @@ idle_cpu() {  # "TOTAL MAIN AUDIO OTHER": shares over IDLE_SECONDS, in % of one 
   after=$(ticks)
   echo "$before $after" | awk -v hz="$(getconf CLK_TCK)" -v s="$IDLE_SECONDS" '{
     m = ($4 - $1) / hz / s * 100; a = ($5 - $2) / hz / s * 100; o = ($6 - $3) / hz / s * 100
+    if (a < 0) { m += a; a = 0 }  # each thread is rounded to ticks on its own
     printf "%.2f %.2f %.2f %.2f", m + a + o, m, a, o }'
 }
 launch() {  # the game with a trace, in the current directory; WID is its window (empty: none)
