@@ -23,8 +23,8 @@ constexpr double IdleReleaseMs = 3000;
 SDL_AudioDeviceID Device = 0;
 int Rate = WantedRate;
 bool AudioStarted = false;
-bool AudioWanted = false;   // a device opened once: it is opened again after idling
-double LastActiveMs = 0;    // the last tone change or input
+bool AudioWanted = false;  // a device opened once: it is opened again after idling
+double LastActiveMs = 0;   // the last tone change or input
 
 // One producer (the main thread), one consumer (the audio thread).
 std::array<ToneChange, QueueSize> Queue;

@@ -173,8 +173,9 @@ void DisplayToggleFullScreen() {
   if (!Window) return;
   if (!FullScreen) {
     SDL_Rect display;
-    const bool byHand = !WindowManagerDoesFullScreen(Window) &&
-                        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(Window)), &display) == 0;
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(Window));
+    const bool byHand =
+        !WindowManagerDoesFullScreen(Window) && SDL_GetDisplayBounds(index, &display) == 0;
     SDL_GetWindowPosition(Window, &WindowedPlace.x, &WindowedPlace.y);
     SDL_GetWindowSize(Window, &WindowedPlace.w, &WindowedPlace.h);
     if (SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
