@@ -12,7 +12,7 @@ DELAYS=("$@")
 HERE=$(cd "$(dirname "$0")" && pwd)
 PLAYER_FILE="$HERE/../tests/sdl/player_file.py"
 STATS="$HERE/trace_stats.py"
-IDLE_SECONDS=${IDLE_SECONDS:-10}
+IDLE_SECONDS=${IDLE_SECONDS:-30}
 WORK=$(mktemp -d)
 PID=
 trap 'kill -KILL "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -21,16 +21,18 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 now_ms() { echo "${EPOCHREALTIME/[.,]/}" | awk '{printf "%.3f", $1 / 1000}'; }
 polls() { grep -c ' poll$' trace.txt 2>/dev/null || echo 0; }
 # Processor ticks (user + system) of the process's threads: "MAIN AUDIO OTHER", the main
-# thread, SDL's audio thread, and the rest (the renderer's, SDL's timer...).
+# thread, SDL's audio thread, and the rest (the renderer's, SDL's timer...). The game ends its
+# audio thread when idle, and a thread that has ended takes its own ticks with it: the audio
+# share is the process's total (which keeps them) less the threads that remain.
 ticks() {
-  local main=0 audio=0 other=0 task t
+  local total main=0 other=0 task t
+  total=$(awk '{print $14 + $15}' "/proc/$PID/stat" 2>/dev/null) || total=0
   for task in /proc/"$PID"/task/*; do
     t=$(awk '{print $14 + $15}' "$task/stat" 2>/dev/null) || continue
     if [ "${task##*/}" = "$PID" ]; then main=$((main + t))
-    elif grep -q '^SDLAudio' "$task/comm" 2>/dev/null; then audio=$((audio + t))
-    else other=$((other + t)); fi
+    elif ! grep -q '^SDLAudio' "$task/comm" 2>/dev/null; then other=$((other + t)); fi
   done
-  echo "$main $audio $other"
+  echo "$main $((total - main - other)) $other"
 }
 # A key held as long as a hand holds it.
 stroke() {
@@ -56,6 +58,7 @@ idle_cpu() {  # "TOTAL MAIN AUDIO OTHER": shares over IDLE_SECONDS, in % of one 
   after=$(ticks)
   echo "$before $after" | awk -v hz="$(getconf CLK_TCK)" -v s="$IDLE_SECONDS" '{
     m = ($4 - $1) / hz / s * 100; a = ($5 - $2) / hz / s * 100; o = ($6 - $3) / hz / s * 100
+    if (a < 0) { m += a; a = 0 }  # each thread is rounded to ticks on its own
     printf "%.2f %.2f %.2f %.2f", m + a + o, m, a, o }'
 }
 launch() {  # the game with a trace, in the current directory; WID is its window (empty: none)

@@ -86,7 +86,7 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   for screen in choice main; do
     total="$(field "idle_$screen" 1)"
     [ "$screen" = choice ] && name="the start-up choice" || name="the main screen"
-    echo "| Idle CPU at $name (main / audio / other threads) | $total % of one core ($(field "idle_$screen" 2) / $(field "idle_$screen" 3) / $(field "idle_$screen" 4)) | below 1 % | $(verdict "$total" "<" 1) |"
+    echo "| Idle CPU at $name (main / audio / other threads) | $total % of one core ($(field "idle_$screen" 2) / $(field "idle_$screen" 3) / $(field "idle_$screen" 4)) | below 0.3 % | $(verdict "$total" "<" 0.3) |"
   done
   for d in "${delays[@]}"; do
     r="$(field "pacing_$d" 3)"
@@ -123,11 +123,13 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo
   echo "## What is measured"
   echo
-  echo "- **Idle CPU**: user + system time of the \`zarvok\` process over 10 s (\`/proc/PID/task/*/stat\`)"
+  echo "- **Idle CPU**: user + system time of the \`zarvok\` process over 30 s (\`/proc/PID/task/*/stat\`)"
   echo "  while it waits at the start-up choice, and again at the main screen after CONTINUE;"
-  echo "  split into the main thread, SDL's audio thread (it renders silence all along) and the"
-  echo "  others (the software renderer's, SDL's timer). The clock ticks are 1/$(getconf CLK_TCK) s,"
-  echo "  so the shares are good to about 0.1 %."
+  echo "  split into the main thread, SDL's audio thread and the others (the software"
+  echo "  renderer's, SDL's timer). The game lets the audio device (and its thread) go after 3 s"
+  echo "  without a tone or input and opens it again at the next input, so the audio share is"
+  echo "  what is left of those 3 s inside the 30 s. The clock ticks are 1/$(getconf CLK_TCK) s,"
+  echo "  so the shares are good to about 0.03 %."
   echo "- **Pacing**: seed $seed, all four seats computer, the drag race option off (a landing"
   echo "  race would wait for a click). The script runner (\`zarvok-script --seed $seed --tones\`)"
   echo "  plays it first and tells how many keypad 7 strokes start the game; the real game is"

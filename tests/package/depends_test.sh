@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The package's dependencies as dpkg-shlibdeps found them: each shared library the packaged
-# game needs belongs to a package the Depends field names with a lowest version, among them
+# game needs belongs to a package the Depends field names, among them
 # the C and C++ run time, SDL2 and libpng.
 # usage: depends_test.sh PACKAGE.deb
 set -u
@@ -13,11 +13,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# "name (>= version)" per entry; the names alone.
+# "name (>= version)" per entry, or the name alone where the library's shlibs file names no
+# lowest version (libX11's does not); the names alone.
 mapfile -t entries < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//' | grep .)
 names=" $(printf '%s\n' "${entries[@]}" | sed 's/ .*//' | tr '\n' ' ')"
 for entry in "${entries[@]}"; do
-  [[ "$entry" =~ ^[a-z0-9.+-]+\ \(\>=\ [^\)]+\)$ ]] || fail "'$entry' is not a package with a lowest version"
+  [[ "$entry" =~ ^[a-z0-9.+-]+(\ \(\>=\ [^\)]+\))?$ ]] || fail "'$entry' is not a package name with an optional lowest version"
 done
 for wanted in libc6 libstdc++6 libsdl2-2.0-0 libpng16-16; do
   case "$names" in *" $wanted "*) echo "ok: depends on $wanted" ;; *) fail "no dependency on $wanted" ;; esac

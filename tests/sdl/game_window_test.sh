@@ -7,52 +7,8 @@
 set -u
 ZARVOK=$1
 source "$(dirname "$0")/common.sh"
-give_up() {
-  fail "$*"
-  echo "stderr: $(tr '\n' '|' <stderr.txt)"
-  echo "$FAILURES check(s) failed"
-  exit 1
-}
-
-# Ctrl+F5, then one look at the screenshot: LOOK is "PX PY C1 C2 ..." (shot_check.py), the
-# pointer's hot spot ("none none" while it is hidden) and the colours at the points given.
-SHOTS=0
-SHOT=
-LOOK=
-look() {
-  SHOT=$(printf 'zarvok%03d.png' "$SHOTS")
-  SHOTS=$((SHOTS + 1))
-  xdotool key ctrl+F5
-  for _ in $(seq 100); do
-    if [ -s "$SHOT" ]; then
-      sleep 0.05
-      LOOK=$(python3 "$HERE/shot_check.py" "$SHOT" "$@" 2>/dev/null) && return 0
-    fi
-    sleep 0.05
-  done
-  LOOK="none none"
-  return 1
-}
-pointer_of() { echo "$LOOK" | awk '{print $1, $2}'; }
-colours_of() { echo "$LOOK" | cut -d' ' -f3-; }
-# Waits until the game shows its pointer at X Y, which it does only where it waits for the
-# user; then LOOK holds the colours at the points given after X Y.
-wait_pointer() {
-  local x=$1 y=$2
-  shift 2
-  local deadline=$((SECONDS + 20))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    look "$@"
-    [ "$(pointer_of)" = "$x $y" ] && return 0
-    kill -0 "$PID" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
 # Keypad 7 (the left button) and a real click of the left mouse button, each held as long as
-# a hand holds it: the game looks at the buttons when it polls, so a press let go within the
-# same instant may pass unseen.
+# a hand holds it.
 press() {
   xdotool keydown KP_Home
   sleep 0.05
@@ -69,11 +25,7 @@ mouse_click() {
 python3 "$HERE/player_file.py" zarvok.usr --types 1,2,2,2 --delay 1 --drag-race 1
 # The display libraries leave allocations behind at exit; a sanitizer build is checked for
 # leaks by the unit tests, not here.
-SDL_AUDIODRIVER=dummy ZARVOK_SEED=7 "$ZARVOK" >stdout.txt 2>stderr.txt &
-PID=$!
-WID=$(timeout 20 xdotool search --sync --name '^Zarvok$' | head -1)
-[ -n "$WID" ] || give_up "no window"
-xdotool windowfocus --sync "$WID"
+ZARVOK_SEED=7 start_game
 
 # Start-up: the credits window with the two choices, the pointer on CONTINUE.
 CREDITS_PANEL=200,200 UPPER_PANEL=310,60 RESET=176,283 CONTINUE=392,283
@@ -95,9 +47,13 @@ check "main screen: left column, empty turn label, seat 1's panel" "7 8 12" "$(c
 # car to move, a choice window, a free ride).
 SEAT_COUNTERS="401,310 401,335 401,360 401,385"
 STARTED=0 ROLLS=0 RACES=0 RACE_COLOURS=
-DEADLINE=$((SECONDS + 40))
+# After a stroke: the screen changed, so the game has answered it.
+BEFORE=
+answered() { look $SEAT_COUNTERS && ! cmp -s "$BEFORE" "$SHOT"; }
+DEADLINE=$((SECONDS + 4 * WAIT_LIMIT))
 while [ "$SECONDS" -lt "$DEADLINE" ]; do
   look $SEAT_COUNTERS
+  BEFORE=$SHOT
   case "$(pointer_of)" in
     "82 334")
       [ "$STARTED" = 1 ] && [ "$ROLLS" -ge 3 ] && break
@@ -107,10 +63,12 @@ while [ "$SECONDS" -lt "$DEADLINE" ]; do
       RACES=$((RACES + 1))
       [ -z "$RACE_COLOURS" ] && RACE_COLOURS=$(colours_of)
       press ;;
-    "none none") ;;  # busy: the pointer is hidden
+    "none none") continue ;;  # busy: the pointer is hidden
     *) press ;;
   esac
-  sleep 0.3
+  # A stroke that found nothing to press is given again after a while.
+  WAIT_LIMIT=10 wait_until answered
+
 done
 check "three rolls of the human player" 3 "$ROLLS"
 if [ "$RACES" -ge 1 ]; then echo "ok: drag race OK pressed $RACES time(s)"; else fail "no drag race"; fi
@@ -124,10 +82,13 @@ case "$TURN" in 12 | 14 | 9 | 2) echo "ok: the turn label in a seat's colour ($T
 # motion then takes the pointer towards the button, the keypad puts it right, and a real
 # click opens it.
 xdotool mousemove --window "$WID" 900 100 click 1
-sleep 0.3
-for _ in $(seq 10); do xdotool mousemove_relative -- -10 20; sleep 0.02; done
-sleep 0.2
-look
+moved_down_left() {
+  xdotool mousemove_relative -- -10 20
+  look || return 1
+  read -r MX MY <<<"$(pointer_of)"
+  [ "$MX" != none ] && [ "$MX" -lt 82 ] && [ "$MY" -gt 334 ]
+}
+wait_until moved_down_left
 MOUSED=$(pointer_of)
 read -r MX MY <<<"$MOUSED"
 if [ "$MX" != none ] && [ "$MX" -lt 82 ] && [ "$MY" -gt 334 ]; then echo "ok: the mouse moved the pointer ($MOUSED)"
@@ -150,8 +111,8 @@ wait_pointer 298 375 $PAGE_BODY $TITLE_BAR $PAGE_LABEL || give_up "no help windo
 check "help page 1: body, title bar, page label" "3 7 11" "$(colours_of)"
 PAGE1=$SHOT
 press
-sleep 0.5
-wait_pointer 298 375 $PAGE_BODY $TITLE_BAR $PAGE_LABEL || give_up "the help window closed"
+other_page() { pointer_at 298 375 $PAGE_BODY $TITLE_BAR $PAGE_LABEL && ! cmp -s "$PAGE1" "$SHOT"; }
+wait_until other_page || give_up "the help window closed or stayed on page 1"
 check "help page 2: body, title bar, page label" "3 7 11" "$(colours_of)"
 if cmp -s "$PAGE1" "$SHOT"; then fail "the next page button left page 1 as it was"
 else echo "ok: the next page button shows another page"; fi
@@ -166,13 +127,8 @@ press
 wait_pointer 579 289 $CREDITS_PANEL || give_up "no quit window"
 check "quit window: the credits panel" 3 "$(colours_of)"
 press
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PID" 2>/dev/null; then
-  fail "OK of the quit window did not end the program"
-  kill -KILL "$PID"
-fi
-wait "$PID"
-check "exit code after the quit" 1 "$?"
+wait_exit || fail "OK of the quit window did not end the program"
+check "exit code after the quit" 1 "$EXIT"
 check "the quit message" "Zarvok V2.0" "$(tail -1 stdout.txt)"
 check "the player file is saved whole" 792 "$(stat -c %s zarvok.usr 2>/dev/null)"
 byte() { od -An -tu1 -j "$1" -N 1 zarvok.usr | tr -d ' '; }
@@ -187,8 +143,4 @@ case "$DICE" in
 esac
 
 echo "stdout: $(tr '\n' '|' <stdout.txt)"
-if [ "$FAILURES" -ne 0 ]; then
-  echo "$FAILURES check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

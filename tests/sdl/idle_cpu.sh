@@ -21,7 +21,7 @@ BEFORE=$(ticks)
 sleep "$SECONDS_MEASURED"
 AFTER=$(ticks)
 awk -v t="$((AFTER - BEFORE))" -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" \
-  'BEGIN { printf "idle CPU: %.2f %% of one core over %d s (goal: below 1 %%)\n", t / hz / s * 100, s }'
+  'BEGIN { printf "idle CPU: %.2f %% of one core over %d s (goal: below 0.3 %%)\n", t / hz / s * 100, s }'
 kill -TERM "$PID"
 wait "$PID" 2>/dev/null
 exit 0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without an audio device the game plays silently at its usual pace (run under xvfb-run): the
-# same start-up, once with SDL's dummy audio device and once with an audio driver that does
-# not exist, timed from the game's own trace; then a close request at the idle main screen.
+# same start-up, three times with SDL's dummy audio device and three times with an audio
+# driver that does not exist, timed from the game's own trace; each time a close request at
+# the idle main screen.
 # usage: no_audio_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
@@ -31,54 +32,49 @@ EOF
 
 # The time of the first trace line matching PATTERN after time AFTER (empty: none yet).
 at() { awk -v after="$2" -v pattern="$1" '$1 > after && $0 ~ pattern { print $1; exit }' trace.txt; }
-# Waits (at most 20 s) for a trace line matching PATTERN after time AFTER; prints its time.
-wait_for() {
-  local found
-  for _ in $(seq 200); do
-    found=$(at "$1" "$2")
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    kill -0 "$PID" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+# Waits for a trace line matching PATTERN after time AFTER; prints its time.
+found_at() { FOUND=$(at "$@") && [ -n "$FOUND" ]; }
+wait_for() { wait_until found_at "$@" && echo "$FOUND"; }
 
-# run DRIVER: starts the game with that audio driver, waits for the start-up choice, chooses
+# run DRIVER N: starts the game with that audio driver, waits for the start-up choice, chooses
 # CONTINUE with keypad 7 and closes the window at the main screen. Sets BEEP (the length of
 # the choice's 800 Hz beep) and CONTINUE (from the 600 Hz beep of the choice to the main
 # screen's first input poll), in ms.
 run() {
-  local dir="$WORK/$1"
+  local dir="$WORK/$1-$2"
   mkdir -p "$dir" && cd "$dir" || exit 1
   player_file zarvok.usr
-  SDL_AUDIODRIVER=$1 ZARVOK_TRACE=trace.txt ZARVOK_SEED=1 "$ZARVOK" >stdout.txt 2>stderr.txt &
-  PID=$!
-  local wid
-  wid=$(timeout 20 xdotool search --sync --name '^Zarvok$' | head -1)
-  [ -n "$wid" ] || { fail "$1: no window"; return 1; }
+  SDL_AUDIODRIVER=$1 ZARVOK_TRACE=trace.txt ZARVOK_SEED=1 start_game
   local on off poll
   on=$(wait_for ' tone 800$' 0) && off=$(wait_for ' tone 0$' "$on") && poll=$(wait_for ' poll$' "$off") ||
     { fail "$1: the start-up choice never waited for input"; return 1; }
   BEEP=$(awk -v a="$on" -v b="$off" 'BEGIN { printf "%.0f", b - a }')
-  xdotool windowfocus --sync "$wid" key KP_Home
+  xdotool key KP_Home
   on=$(wait_for ' tone 600$' "$poll") && off=$(wait_for ' tone 0$' "$on") && poll=$(wait_for ' poll$' "$off") ||
     { fail "$1: CONTINUE did not reach the main screen"; return 1; }
   CONTINUE=$(awk -v a="$on" -v b="$poll" 'BEGIN { printf "%.0f", b - a }')
-  sleep 0.5
   kill -TERM "$PID"
-  local code
-  wait "$PID"
-  code=$?
-  PID=
-  [ "$code" = 1 ] || fail "$1: exit code $code, expected 1"
+  wait_exit || fail "$1: SIGTERM did not end the program"
+  [ "$EXIT" = 1 ] || fail "$1: exit code $EXIT, expected 1"
   [ "$(cat stdout.txt)" = "Zarvok V2.0" ] || fail "$1: standard output '$(cat stdout.txt)', expected 'Zarvok V2.0'"
   [ "$(stat -c %s zarvok.usr)" = 792 ] || fail "$1: the player file was not saved whole"
-  echo "$1: beep $BEEP ms, CONTINUE to the main screen $CONTINUE ms"
+  echo "$1 ($2): beep $BEEP ms, CONTINUE to the main screen $CONTINUE ms"
 }
 
-run dummy || exit 1
+# Each driver three times, each in a folder of its own: a loaded machine only adds time, so
+# the shortest of the three is the game's own pace.
+shortest() { tr ' ' '\n' | sort -n | head -1; }
+paced() {  # paced DRIVER: BEEP and CONTINUE the shortest of three runs
+  local beeps= continues= n
+  for n in 1 2 3; do
+    run "$1" "$n" || exit 1
+    beeps="$beeps $BEEP" continues="$continues $CONTINUE"
+  done
+  BEEP=$(echo $beeps | shortest) CONTINUE=$(echo $continues | shortest)
+}
+paced dummy
 WITH_BEEP=$BEEP WITH_CONTINUE=$CONTINUE
-run no-such-audio-driver || exit 1
+paced no-such-audio-driver
 # The beep lasts 2 x 15 + 14 ms, sounding or not; the paced stretch takes as long as with sound.
 awk -v b="$BEEP" 'BEGIN { exit !(b >= 38 && b <= 54) }' || fail "silent beep lasted $BEEP ms, expected 44"
 awk -v a="$WITH_CONTINUE" -v b="$CONTINUE" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 25 + a / 10) }' ||

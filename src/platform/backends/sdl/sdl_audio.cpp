@@ -17,10 +17,14 @@ constexpr int BufferFrames = 512;  // about 11 ms: low latency, few wakeups
 constexpr float Volume = 0.2f;
 constexpr double RampMs = 0.3;  // level ramp at on and off, against pops
 constexpr uint32_t QueueSize = 1024;
+// Without a tone or input for this long the device (and its thread) is let go.
+constexpr double IdleReleaseMs = 3000;
 
 SDL_AudioDeviceID Device = 0;
 int Rate = WantedRate;
 bool AudioStarted = false;
+bool AudioWanted = false;  // a device opened once: it is opened again after idling
+double LastActiveMs = 0;   // the last tone change or input
 
 // One producer (the main thread), one consumer (the audio thread).
 std::array<ToneChange, QueueSize> Queue;
@@ -92,6 +96,40 @@ void FillAudio(void*, Uint8* stream, int length) {
   QueueTail.store(tail, std::memory_order_release);
   if (tail == head && QueueOverflowed.exchange(false)) ToneHz = LatestHz.load();
 }
+
+// The audio thread is stopped: its state starts again from silence.
+void ResetTimeline() {
+  QueueTail.store(QueueHead.load());
+  QueueOverflowed.store(false);
+  Phase = 0;
+  Level = 0;
+  ToneHz = PlayingHz = 0;
+  AudioMs = -1e9;
+}
+
+bool OpenDevice() {
+  ResetTimeline();
+  SDL_AudioSpec want = {}, have = {};
+  want.freq = WantedRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = BufferFrames;
+  want.callback = FillAudio;
+  const double start = ClockNowMs();
+  Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!Device) return false;
+  Rate = have.freq > 0 ? have.freq : WantedRate;
+  SDL_PauseAudioDevice(Device, 0);
+  LastActiveMs = ClockNowMs();
+  TRACE("audio open %.3f", LastActiveMs - start);
+  return true;
+}
+
+void CloseDevice() {
+  SDL_CloseAudioDevice(Device);
+  Device = 0;
+  TRACE("audio close");
+}
 }  // namespace
 
 void ToneOpen() {
@@ -100,25 +138,29 @@ void ToneOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: the game keeps its pace
     AudioStarted = true;
   }
-  SDL_AudioSpec want = {}, have = {};
-  want.freq = WantedRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = BufferFrames;
-  want.callback = FillAudio;
-  Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (!Device) return;
-  Rate = have.freq > 0 ? have.freq : WantedRate;
-  SDL_PauseAudioDevice(Device, 0);
+  AudioWanted = OpenDevice();
 }
 
 void ToneClose() {
-  if (Device) SDL_CloseAudioDevice(Device);
-  Device = 0;
+  if (Device) CloseDevice();
+  AudioWanted = false;
+}
+
+void ToneIdle() {
+  if (Device && LastSetHz == 0 && ClockNowMs() - LastActiveMs > IdleReleaseMs) CloseDevice();
+}
+
+void ToneWake() {
+  LastActiveMs = ClockNowMs();
+  // A device that does not open again leaves the game silent, at its pace.
+  if (!Device && AudioWanted) AudioWanted = OpenDevice();
 }
 
 void ToneSet(uint16_t hz) {
-  if (!Device || hz == LastSetHz) return;
+  if (hz == LastSetHz) return;
+  if (!Device) ToneWake();
+  if (!Device) return;
+  LastActiveMs = ClockNowMs();
   LastSetHz = hz;
   LatestHz.store(hz);
   const uint32_t head = QueueHead.load(std::memory_order_relaxed);

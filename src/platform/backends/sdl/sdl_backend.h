@@ -20,12 +20,24 @@ int DisplayMsUntilPresent();
 void DisplayRedrawNeeded();  // the window was exposed, resized or its textures were lost
 void DisplayToggleFullScreen();
 bool DisplayIsFullScreen();
+// The window point (in the window's own coordinates) that shows screen point x, y.
+void DisplayWindowPoint(int x, int y, int& windowX, int& windowY);
 void DisplayScreenshot();  // zarvokNNN.png in the current directory, the next free number
 // The integer scale the window was opened with (the base of the mouse speed).
 int DisplayStartScale();
 
+// sdl_x11.cpp: full screen where no window manager handles it (a bare X session, a kiosk).
+// True unless the window lies on an X display whose window manager does not offer full screen.
+bool WindowManagerDoesFullScreen(SDL_Window* window);
+// Moves and sizes the X window directly (no window manager to ask).
+void PlaceWindowByHand(SDL_Window* window, const SDL_Rect& place);
+
 // sdl_events.cpp: SDL events to the machine's handlers, on the main thread.
-// Delivers every queued event, in order.
+// At the start of an input poll: hands over the input that waited for it, up to its next
+// key or button change. True when some input had waited (the poll should not block).
+bool EventsStartPoll();
+// Takes every queued event, in order: each reaches the machine, or, when a key or button
+// change already reached it since the last poll, waits for the next poll.
 void EventsPump();
 // Blocks until an event arrives or ms pass; true when one came (it is delivered, and the
 // caller pumps the ones queued behind it).
@@ -43,6 +55,11 @@ PcScanCode PcScanCodeOf(SDL_Scancode scancode);
 void ToneOpen();  // silent when no audio device opens
 void ToneClose();
 void ToneSet(uint16_t hz);  // 0 = off
+// The device is let go after a few seconds without a tone while the game waits (ToneIdle,
+// from its input polls), and opened again at the first input (ToneWake), before the game
+// can answer it with a tone.
+void ToneIdle();
+void ToneWake();
 
 // sdl_main.cpp: a close request from a signal or the window.
 void RequestClose();

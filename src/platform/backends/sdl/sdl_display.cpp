@@ -26,6 +26,9 @@ double RefreshMs = 1000.0 / 60.0;
 double PresentCostMs = 0;  // how long the last present took
 int StartScale = 1;
 bool FullScreen = false;
+SDL_Rect Picture = {0, 0, ScreenWidth, ScreenHeight};  // the screen in the output, in its pixels
+SDL_Rect WindowedPlace;  // the window before full screen, when it is put back by hand
+bool PlacedByHand = false;
 
 bool VideoChanged() {
   return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0;
@@ -51,6 +54,24 @@ int LargestScale() {
   return std::max(1, std::min(usable.w / ScreenWidth, (usable.h - DecorationHeight) / ScreenHeight));
 }
 
+// The largest whole-number scale that fits the renderer's real output, centred: asked at
+// every present, so that a size that changed behind the window system's events is right.
+void PlacePicture() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(Renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+    width = ScreenWidth;
+    height = ScreenHeight;
+  }
+  const int scale = std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
+  Picture = {(width - ScreenWidth * scale) / 2, (height - ScreenHeight * scale) / 2,
+             ScreenWidth * scale, ScreenHeight * scale};
+}
+
+// Never smaller than one whole screen. SDL may make a new window for a renderer, which loses
+// the hint; it is set once the renderer exists. (Setting it again while full screen ends would
+// resize the window to the full-screen size SDL still knows.)
+void KeepMinimumSize() { SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight); }
+
 void Present() {
   const double start = ClockNowMs();
   std::memcpy(Shown, VideoMemory, sizeof Shown);
@@ -65,9 +86,10 @@ void Present() {
     }
     SDL_UnlockTexture(Texture);
   }
+  PlacePicture();
   SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
   SDL_RenderClear(Renderer);
-  SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+  SDL_RenderCopy(Renderer, Texture, nullptr, &Picture);
   SDL_RenderPresent(Renderer);
   LastPresentMs = ClockNowMs();
   PresentCostMs = LastPresentMs - start;
@@ -85,7 +107,6 @@ bool DisplayOpen() {
   Window = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             ScreenWidth * StartScale, ScreenHeight * StartScale, SDL_WINDOW_RESIZABLE);
   if (!Window) return false;
-  SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight);
   Renderer = SDL_CreateRenderer(Window, -1, 0);
   if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
   if (Renderer)
@@ -95,8 +116,8 @@ bool DisplayOpen() {
     DisplayClose();
     return false;
   }
-  SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
-  SDL_RenderSetIntegerScale(Renderer, SDL_TRUE);
+  // Creating the renderer may have made a new window for its visual: the hint goes on now.
+  KeepMinimumSize();
   for (int i = 0; i < 16; ++i)
     Argb[i] = 0xFF000000u | VgaPalette[i][0] << 16 | VgaPalette[i][1] << 8 | VgaPalette[i][2];
   ReadRefreshRate();
@@ -112,6 +133,7 @@ void DisplayClose() {
   Renderer = nullptr;
   Window = nullptr;
   FullScreen = false;
+  PlacedByHand = false;
 }
 
 bool DisplayIsOpen() { return Window != nullptr; }
@@ -143,11 +165,44 @@ void DisplayRedrawNeeded() {
   ReadRefreshRate();
 }
 
+// Without a window manager that does full screen, the window is moved over the whole
+// display (and back) by hand; SDL's own switch keeps its state in step.
 void DisplayToggleFullScreen() {
   if (!Window) return;
-  if (SDL_SetWindowFullscreen(Window, FullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
-    FullScreen = !FullScreen;
+  if (!FullScreen) {
+    SDL_Rect display;
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(Window));
+    const bool byHand =
+        !WindowManagerDoesFullScreen(Window) && SDL_GetDisplayBounds(index, &display) == 0;
+    SDL_GetWindowPosition(Window, &WindowedPlace.x, &WindowedPlace.y);
+    SDL_GetWindowSize(Window, &WindowedPlace.w, &WindowedPlace.h);
+    if (SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+      FullScreen = true;
+      PlacedByHand = byHand;
+      if (byHand) PlaceWindowByHand(Window, display);
+    }
+  } else if (SDL_SetWindowFullscreen(Window, 0) == 0) {
+    FullScreen = false;
+    if (PlacedByHand) {
+      SDL_SetWindowSize(Window, WindowedPlace.w, WindowedPlace.h);
+      SDL_SetWindowPosition(Window, WindowedPlace.x, WindowedPlace.y);
+    }
+    PlacedByHand = false;
+  }
   Redraw = true;
+}
+
+void DisplayWindowPoint(int x, int y, int& windowX, int& windowY) {
+  int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+  SDL_GetWindowSize(Window, &windowW, &windowH);
+  if (!Renderer || SDL_GetRendererOutputSize(Renderer, &outputW, &outputH) != 0 || outputW <= 0 ||
+      outputH <= 0) {
+    outputW = windowW;
+    outputH = windowH;
+  }
+  const double scale = static_cast<double>(Picture.w) / ScreenWidth;
+  windowX = static_cast<int>((Picture.x + (x + 0.5) * scale) * windowW / std::max(1, outputW));
+  windowY = static_cast<int>((Picture.y + (y + 0.5) * scale) * windowH / std::max(1, outputH));
 }
 
 bool DisplayIsFullScreen() { return FullScreen; }

@@ -1,5 +1,6 @@
 // SDL events to the machine: scan codes to vector 09h, mouse to the driver, platform keys.
 #include <algorithm>
+#include <deque>
 
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/keyboard.h"
@@ -15,6 +16,26 @@ int MotionX = 0, MotionY = 0;          // relative motion not yet given to the d
 double LastMotionMs = 0;
 
 constexpr double MinMotionSeconds = 0.001, MaxMotionSeconds = 0.05;
+
+// The game looks at the buttons when it polls: once a key or button change has reached it
+// since its last poll, the next change waits here with all input behind it, so that each
+// press and each release is seen by a poll of its own, in order.
+struct HeldEvent {
+  SDL_Event event;
+  char typed;  // the character of a key press
+};
+std::deque<HeldEvent> Held;
+bool ChangeSincePoll = false;
+
+bool IsChange(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+         event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+}
+bool IsInput(const SDL_Event& event) { return IsChange(event) || event.type == SDL_MOUSEMOTION; }
+
+// The mouse serves the game only while the game has the driver working (not with /NOMOUSE,
+// not without a driver); otherwise the desktop keeps its pointer.
+bool GameUsesMouse() { return MouseDriver.installed && MouseDriver.handler != nullptr; }
 
 uint16_t ButtonBit(uint8_t button) {
   switch (button) {
@@ -44,18 +65,13 @@ void SetButtons(uint16_t buttons) {
 
 // The desktop pointer reappears where the game's pointer is.
 void WarpToGamePointer() {
-  SDL_Renderer* renderer = SDL_GetRenderer(DisplayWindow());
-  if (!renderer) return;
-  SDL_Rect viewport;
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetViewport(renderer, &viewport);
-  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  SDL_WarpMouseInWindow(DisplayWindow(), static_cast<int>((viewport.x + MouseDriver.x) * scaleX),
-                        static_cast<int>((viewport.y + MouseDriver.y) * scaleY));
+  int x = 0, y = 0;
+  DisplayWindowPoint(MouseDriver.x, MouseDriver.y, x, y);
+  SDL_WarpMouseInWindow(DisplayWindow(), x, y);
 }
 
 void SetCaptured(bool captured) {
-  if (captured == Captured || !DisplayIsOpen()) return;
+  if (captured == Captured || !DisplayIsOpen() || (captured && !GameUsesMouse())) return;
   if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0) return;
   Captured = captured;
   MotionX = MotionY = 0;
@@ -102,14 +118,13 @@ bool PlatformKey(const SDL_KeyboardEvent& key) {
   return true;
 }
 
-void KeyDown(const SDL_KeyboardEvent& key) {
+void KeyDown(const SDL_KeyboardEvent& key, char typed) {
   const SDL_Scancode scancode = key.keysym.scancode;
   if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return;
   if (KeySwallowed[scancode]) return;
   FlushMotion();
   if (PlatformKey(key)) {
     KeySwallowed[scancode] = true;
-    TakeTypedCharacter();
     return;
   }
   if (scancode == SDL_SCANCODE_PAUSE) {
@@ -124,7 +139,7 @@ void KeyDown(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_MODE) return;
   const PcScanCode pc = PcScanCodeOf(scancode);
   if (pc.code == 0) return;
-  DeliverKey(pc, false, TakeTypedCharacter());
+  DeliverKey(pc, false, typed);
   KeyHeld[scancode] = true;
 }
 
@@ -183,15 +198,17 @@ void WindowEvent(const SDL_WindowEvent& window) {
   }
 }
 
-void HandleEvent(const SDL_Event& event) {
+void HandleEvent(const SDL_Event& event, char typed) {
   // The event's age: SDL stamped it when it left the window system.
   TRACE("event %#x %u", event.type, SDL_GetTicks() - event.common.timestamp);
+  if (IsInput(event)) ToneWake();  // the game's answer may be a tone
+  if (IsChange(event)) ChangeSincePoll = true;
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();
       break;
     case SDL_KEYDOWN:
-      KeyDown(event.key);
+      KeyDown(event.key, typed);
       break;
     case SDL_KEYUP:
       KeyUp(event.key);
@@ -219,22 +236,51 @@ void HandleEvent(const SDL_Event& event) {
       break;
   }
 }
+
+// An event from SDL's queue reaches the machine now or waits for the game's next poll.
+void Deliver(const SDL_Event& event) {
+  const char typed = event.type == SDL_KEYDOWN ? TakeTypedCharacter() : 0;
+  if (IsInput(event) && (!Held.empty() || (ChangeSincePoll && IsChange(event)))) {
+    if (event.type == SDL_MOUSEMOTION && Held.back().event.type == SDL_MOUSEMOTION) {
+      // Motions merge while they wait (a motion waits only behind a change: Held has one).
+      Held.back().event.motion.xrel += event.motion.xrel;
+      Held.back().event.motion.yrel += event.motion.yrel;
+    } else {
+      Held.push_back(HeldEvent{event, typed});
+    }
+    return;
+  }
+  HandleEvent(event, typed);
+}
 }  // namespace
+
+bool EventsStartPoll() {
+  ChangeSincePoll = false;
+  const bool any = !Held.empty();
+  while (!Held.empty() && !(ChangeSincePoll && IsChange(Held.front().event))) {
+    const HeldEvent held = Held.front();
+    Held.pop_front();
+    HandleEvent(held.event, held.typed);
+  }
+  FlushMotion();
+  return any;
+}
 
 void EventsPump() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PollEvent(&event)) Deliver(event);
   FlushMotion();
 }
 
 bool EventsWait(int ms) {
   SDL_Event event;
   if (!SDL_WaitEventTimeout(&event, ms)) return false;
-  HandleEvent(event);
+  Deliver(event);
   return true;
 }
 
 void EventsReleaseAll() {
+  Held.clear();
   SetCaptured(false);
   SetButtons(0);
   SwallowedButtons = 0;

@@ -12,7 +12,7 @@
 namespace {
 // An idle poll blocks at most this long, longer while nothing at all happens; every event
 // wakes it at once, and the game draws only right before a poll or a delay, which present.
-constexpr int IdleWaitMs = 10, LongIdleWaitMs = 40;
+constexpr int IdleWaitMs = 10, LongIdleWaitMs = 250;
 constexpr int MaxWaitSliceMs = 20;   // a delay looks at signals at least this often
 constexpr double MaxCarriedMs = 1.0; // lateness of one delay taken off the next one
 bool VideoStarted = false;
@@ -77,7 +77,12 @@ void BackendPollInput() {
   TRACE("poll");
   AnswerCloseRequest();
   if (!DisplayIsOpen()) return SleepMs(IdleWaitMs);
-  if (DisplayPresentIfDue()) {
+  if (EventsStartPoll()) {
+    // Input that waited for this poll: the game answers it before anything else happens.
+    DisplayPresentIfDue();
+    EventsPump();
+    IdleWait = IdleWaitMs;
+  } else if (DisplayPresentIfDue()) {
     EventsPump();
     IdleWait = IdleWaitMs;
   } else {
@@ -88,6 +93,7 @@ void BackendPollInput() {
       IdleWait = IdleWaitMs;
     } else {
       IdleWait = std::min(IdleWait * 2, LongIdleWaitMs);
+      ToneIdle();
     }
   }
   AnswerCloseRequest();
