@@ -72,8 +72,10 @@ async function pacing(browser, base, delay) {
   await page.addInitScript(() => { window.Module = { zarvokToneLog: [] }; });
   await page.goto(`${base}/?seed=${seed}`);
   await h.importFiles(page, files);
+  let lastStroke = 0;  // the page's time of the stroke that starts the game
   for (let i = 0; i < strokes; ++i) {
     if (!(await waitIdle(page, 60000))) return console.log(`pacing_web_${delay} failed no input poll`);
+    lastStroke = await page.evaluate(() => performance.now());
     await h.pressKeys(page, ['kp7']);
     await page.waitForTimeout(300);
   }
@@ -89,7 +91,9 @@ async function pacing(browser, base, delay) {
   // The runner's run ends at its first poll after the strokes: the page may play on.
   const same = log.length >= tones.length && tones.every(([, hz], i) => hz === log[i][1]);
   if (!same) return console.log(`pacing_web_${delay} failed the page played another game (${log.length} of ${tones.length} tones)`);
-  const wall = log[tones.length - 1][0] - log[0][0], virtual = tones[tones.length - 1][0] - tones[0][0];
+  // The game is what follows the last stroke: the waits for the strokes before are not paced.
+  const first = log.findIndex(([at]) => at > lastStroke), last = tones.length - 1;
+  const wall = log[last][0] - log[first][0], virtual = tones[last][0] - tones[first][0];
   console.log(`pacing_web_${delay} ${wall.toFixed(0)} ${virtual} ${(wall / virtual).toFixed(4)}`);
 }
 
