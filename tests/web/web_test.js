@@ -137,6 +137,11 @@ test('mouse clicks and touch taps act where they point', async () => {
     const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
     return document.getElementById('screen').dispatchEvent(event);
   }), false, 'no context menu over the canvas');
+  // Keys the game takes do not scroll the page; shortcuts with Ctrl stay the browser's.
+  assert.deepEqual(await page.evaluate(() => [['Space', false], ['ArrowDown', false], ['KeyR', true]]
+    .map(([code, ctrlKey]) => document.getElementById('screen').dispatchEvent(
+      new KeyboardEvent('keydown', { code, key: code === 'Space' ? ' ' : 'r', ctrlKey, bubbles: true, cancelable: true })))),
+  [false, false, true]);
   await context.close();
 });
 
