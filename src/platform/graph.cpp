@@ -331,7 +331,9 @@ void OutTextXY(int x, int y, const std::string& text) {
   };
   const int colour = Graph.colour;
   if (!PixelPathOnly) {
-    std::string key = {static_cast<char>(Graph.text.font), static_cast<char>(scale)};
+    // Font, size and vertical placement decide a text's pixels (reference2 fits 16 bits).
+    std::string key = {static_cast<char>(Graph.text.font), static_cast<char>(scale),
+                       static_cast<char>(reference2), static_cast<char>(reference2 >> 8)};
     key += text;
     if (DrawCachedStrokes(key, x, y, colour, [&](const StrokePlot& plot) { trace(plot); })) return;
   }

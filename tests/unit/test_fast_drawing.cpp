@@ -164,11 +164,11 @@ const ShapeCase Shapes[] = {
        std::string text = texts[Between(rng, 0, 6)];
        if (Between(rng, 0, 3) == 0) text += static_cast<char>(Between(rng, 1, 255));
        const int x = Between(rng, -60, 700), y = Between(rng, -40, 520);
-       const int colour = Between(rng, 0, 15), horiz = Between(rng, 0, 2);
+       const int colour = Between(rng, 0, 15), horiz = Between(rng, 0, 2), vert = Between(rng, 0, 2);
        WriteFunction = AnyWriteFunction(rng);
        return [=](std::vector<uint8_t>&) {
          SetTextStyle(font, HorizDir, size);
-         SetTextJustify(horiz, TopText);
+         SetTextJustify(horiz, vert);
          SetColor(colour);
          OutTextXY(x, y, text);
        };
