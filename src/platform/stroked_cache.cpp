@@ -27,13 +27,21 @@ std::unordered_map<std::string, Strokes> Cache;
 
 Strokes Trace(const StrokeTrace& trace) {
   Strokes s;
-  trace([&](int x, int y) { s.pixels.emplace_back(y, x); });
-  std::sort(s.pixels.begin(), s.pixels.end());
-  s.pixels.erase(std::unique(s.pixels.begin(), s.pixels.end()), s.pixels.end());
-  if (s.pixels.empty()) return s;
-  s.minY = s.pixels.front().first, s.maxY = s.pixels.back().first;
-  s.minX = s.maxX = s.pixels.front().second;
-  for (const auto& [y, x] : s.pixels) s.minX = std::min(s.minX, x), s.maxX = std::max(s.maxX, x);
+  std::vector<std::pair<int, int>> plotted;  // (x, y) as plotted, some more than once
+  trace([&](int x, int y) { plotted.emplace_back(x, y); });
+  if (plotted.empty()) return s;
+  s.minX = s.maxX = plotted.front().first;
+  s.minY = s.maxY = plotted.front().second;
+  for (const auto& [x, y] : plotted) {
+    s.minX = std::min(s.minX, x), s.maxX = std::max(s.maxX, x);
+    s.minY = std::min(s.minY, y), s.maxY = std::max(s.maxY, y);
+  }
+  // Row by row from the left, each pixel once, through a grid of the text's box.
+  const int width = s.maxX - s.minX + 1;
+  std::vector<uint8_t> grid(static_cast<std::size_t>(width) * (s.maxY - s.minY + 1));
+  for (const auto& [x, y] : plotted) grid[static_cast<std::size_t>(y - s.minY) * width + (x - s.minX)] = 1;
+  for (std::size_t i = 0; i < grid.size(); ++i)
+    if (grid[i]) s.pixels.emplace_back(s.minY + static_cast<int>(i / width), s.minX + static_cast<int>(i % width));
   return s;
 }
 
