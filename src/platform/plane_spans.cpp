@@ -17,14 +17,23 @@ bool PixelPathFromEnvironment() {
 
 inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) { return (old & ~mask) | (bits & mask); }
 inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
-// Words from..to-1 of a run of video bytes all set to `value`, four at a time.
+// Words from..to-1 of a run of video bytes all set to `value`, four at a time (the last four
+// may overlap the ones before).
 inline void FillWords(uint8_t* row, unsigned from, unsigned to, uint32_t value) {
-  const uint32_t four[4] = {value, value, value, value};
   unsigned k = from;
-  for (; k + 4 <= to; k += 4) std::memcpy(row + 4 * k, four, 16);
+  if (to - from >= 4) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; k + 4 <= to; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * k), four);
+    if (k < to) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * (to - 4)), four);
+    return;
+#else
+    const uint32_t four[4] = {value, value, value, value};
+    for (; k + 4 <= to; k += 4) std::memcpy(row + 4 * k, four, 16);
+#endif
+  }
   for (; k < to; ++k) StoreWord(row, k, value);
 }
-
 #if defined(__SSE2__)
 // Sixteen video words at once (the fast paths' block copies): split into the four planes'
 // bytes, and joined again from them.
@@ -77,13 +86,21 @@ void FillPatternBlock(uint16_t offset, unsigned rows, unsigned bytes, uint8_t fi
   if (bytes == 1) firstMask = lastMask = static_cast<uint8_t>(firstMask & lastMask);
   const uint32_t first = EveryPlane(firstMask), last = EveryPlane(lastMask);
   const uint32_t planes = InkOf(colour, 0).set;  // FFh in the colour's planes
+  uint32_t values[8];  // of rows 0..7 of the block
+  for (unsigned k = 0; k < 8; ++k) values[k] = EveryPlane(pattern[(firstPatternRow + k) & 7]) & planes;
   uint8_t* row = RowAt(offset);
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
-    const uint32_t value = EveryPlane(pattern[(firstPatternRow + r) & 7]) & planes;
-    StoreWord(row, 0, Merge(LoadWord(row, 0), value, first));
-    if (bytes == 1) continue;
-    FillWords(row, 1, bytes - 1, value);
-    StoreWord(row, bytes - 1, Merge(LoadWord(row, bytes - 1), value, last));
+    const uint32_t value = values[r & 7];
+    const uint32_t head = Merge(LoadWord(row, 0), value, first);
+    if (bytes == 1) {
+      StoreWord(row, 0, head);
+      continue;
+    }
+    // The whole row, then its two edges again with the pixels beside the bar.
+    const uint32_t tail = Merge(LoadWord(row, bytes - 1), value, last);
+    FillWords(row, 0, bytes, value);
+    StoreWord(row, 0, head);
+    StoreWord(row, bytes - 1, tail);
   }
 }
 
