@@ -24,8 +24,8 @@ done
 
 # The whole timed loop is pinned once (its children inherit the affinity) and each game's
 # subshell execs the runner, so that a game costs one fork and one exec besides the runner
-# itself; the runner's own start-up stays in the time. BENCH_RUNNER=/bin/true measures what
-# that loop costs without a game.
+# itself; the runner's own start-up stays in the time. With /bin/true as ZARVOK_SCRIPT the
+# loop's own cost is measured (no game completes).
 LOOP='for seed in $(seq "$1"); do (cd "$seed" && exec "$2" --seed "$seed" ../game.txt >/dev/null 2>&1); done'
 START=${EPOCHREALTIME/[.,]/}
 "${PIN[@]}" bash -c "$LOOP" loop "$GAMES" "$RUNNER"
