@@ -7,6 +7,7 @@
 set -u
 RUNNER=$1 GAMES=${2:-100}
 HERE=$(cd "$(dirname "$0")" && pwd)
+case $RUNNER in */*) RUNNER=$(cd "$(dirname "$RUNNER")" && pwd)/$(basename "$RUNNER") ;; esac
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK" || exit 1
@@ -21,10 +22,13 @@ for seed in $(seq "$GAMES"); do
   python3 "$HERE/../tests/sdl/player_file.py" "$seed/zarvok.usr" --types 2,2,2,2 --drag-race 1
 done
 
+# The whole timed loop is pinned once (its children inherit the affinity) and each game's
+# subshell execs the runner, so that a game costs one fork and one exec besides the runner
+# itself; the runner's own start-up stays in the time. With /bin/true as ZARVOK_SCRIPT the
+# loop's own cost is measured (no game completes).
+LOOP='for seed in $(seq "$1"); do (cd "$seed" && exec "$2" --seed "$seed" ../game.txt >/dev/null 2>&1); done'
 START=${EPOCHREALTIME/[.,]/}
-for seed in $(seq "$GAMES"); do
-  (cd "$seed" && "${PIN[@]}" "$RUNNER" --seed "$seed" ../game.txt >/dev/null 2>&1)
-done
+"${PIN[@]}" bash -c "$LOOP" loop "$GAMES" "$RUNNER"
 END=${EPOCHREALTIME/[.,]/}
 # A game is complete when its winner reached the high-score file.
 COMPLETE=$(ls ./*/zarvok.hgh 2>/dev/null | wc -l)

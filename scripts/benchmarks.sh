@@ -29,6 +29,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash "$here/bench/sdl_measure.sh" "$zarvok" "$runner" "$seed" "${delays[@]}" | tee -a "$results"
 echo "Measuring headless throughput ($games games)..."
 bash "$here/bench/headless_games.sh" "$runner" "$games" | tee -a "$results"
+# The same loop spawning /bin/true instead: what the loop itself costs a game.
+bash "$here/bench/headless_games.sh" /bin/true "$games" 2>/dev/null |
+  awk '$1 == "throughput" { printf "spawn %d %.3f %.2f\n", $2, $4, $4 * 1000 / $2 }' | tee -a "$results"
 echo "Measuring the web edition in headless Chromium (seed $seed, delay factors ${delays[*]})..."
 NATIVE_BUILD="$build" "$here/scripts/web.sh" >/dev/null
 bash "$here/tests/web/npm_ci.sh" "$build/web-tests" >/dev/null
@@ -147,8 +150,12 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "- **Peak memory**: the real game's VmHWM at the Hall of Fame after the pacing game"
   echo "  (SDL, the X libraries and the software renderer included); the runner's maximum RSS."
   echo "- **Throughput**: $games seeded computer-only games (drag races on, delay factor 15) on"
-  echo "  the virtual clock, each a whole \`zarvok-script\` run pinned to one core (\`taskset -c 0\`),"
-  echo "  process start-up included; a game counts when its winner reached the high-score file."
+  echo "  the virtual clock, each a whole \`zarvok-script\` run, process start-up included; a game"
+  echo "  counts when its winner reached the high-score file. The timed loop is one shell pinned to"
+  echo "  one core once (\`taskset -c 0 bash -c 'for ...; do (cd DIR && exec zarvok-script ...); done'\`;"
+  echo "  the children inherit the affinity), so that a game costs the runner plus one fork and one"
+  echo "  exec: the same loop running \`/bin/true\` (\`bench/headless_games.sh /bin/true\`) takes"
+  echo "  $(field spawn 3) ms a spawn on this machine ($(field spawn 1) in $(field spawn 2) s)."
   echo "  With \`BENCH_COMPARE\` another build's runner is measured too, the runs alternating"
   echo "  (\`bench/headless_compare.sh\`), and the medians are compared."
   echo "- **Web**: \`bench/web_measure.js\` serves \`build/web/\` on this machine and drives Debian's"

@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/plane_spans.h"
+#include "platform/stroked_cache.h"
 #include "platform/stroked_font.h"
 #include "platform/video.h"
 
@@ -69,12 +70,13 @@ void PutPixel(int x, int y, int colour) {
 }
 
 // Bresenham, both ends included, every pixel once.
-void Line(int x1, int y1, int x2, int y2, int colour) {
+template <typename Plot>
+void LinePoints(int x1, int y1, int x2, int y2, const Plot& plot) {
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx - dy;
   for (;;) {
-    PutPixel(x1, y1, colour);
+    plot(x1, y1);
     if (x1 == x2 && y1 == y2) return;
     const int e2 = 2 * err;
     if (e2 > -dy) {
@@ -86,6 +88,9 @@ void Line(int x1, int y1, int x2, int y2, int colour) {
       y1 += sy;
     }
   }
+}
+void Line(int x1, int y1, int x2, int y2, int colour) {
+  LinePoints(x1, y1, x2, y2, [colour](int x, int y) { PutPixel(x, y, colour); });
 }
 
 // a / b rounded to the nearest integer, halves upwards; b > 0.
@@ -295,31 +300,44 @@ void OutTextXY(int x, int y, const std::string& text) {
   if (Graph.text.horiz == CenterText) x -= width / 2;
   if (Graph.text.horiz == RightText) x -= width;
   const int reference2 = ReferenceY2(font);
-  int pen = 0;  // font units from the start of the text
-  for (char c : text) {
-    const StrokedGlyph* glyph = GlyphOf(font, c);
-    if (glyph == nullptr) continue;
-    bool penDown = false;
-    int lastX = 0, lastY = 0;
-    for (int i = 0; i < glyph->count; ++i) {
-      const StrokedPoint& point = font.points[glyph->first + i];
-      if (point.x == StrokedPenUp) {
-        penDown = false;
-        continue;
+  // The strokes from the origin; every pixel is set in the one colour, so a text's pixels
+  // move with it and can be kept.
+  const auto trace = [&](const auto& plot) {
+    int pen = 0;  // font units from the start of the text
+    for (char c : text) {
+      const StrokedGlyph* glyph = GlyphOf(font, c);
+      if (glyph == nullptr) continue;
+      bool penDown = false;
+      int lastX = 0, lastY = 0;
+      for (int i = 0; i < glyph->count; ++i) {
+        const StrokedPoint& point = font.points[glyph->first + i];
+        if (point.x == StrokedPenUp) {
+          penDown = false;
+          continue;
+        }
+        const int px = RoundDiv((pen + point.x - glyph->left) * scale, 32);
+        const int py = RoundDiv((2 * point.y - reference2) * scale, 64);
+        if (penDown) {
+          LinePoints(lastX, lastY, px, py, plot);
+        } else if (i + 1 >= glyph->count || font.points[glyph->first + i + 1].x == StrokedPenUp) {
+          plot(px, py);  // a lone point
+        }
+        lastX = px;
+        lastY = py;
+        penDown = true;
       }
-      const int px = x + RoundDiv((pen + point.x - glyph->left) * scale, 32);
-      const int py = y + RoundDiv((2 * point.y - reference2) * scale, 64);
-      if (penDown) {
-        Line(lastX, lastY, px, py, Graph.colour);
-      } else if (i + 1 >= glyph->count || font.points[glyph->first + i + 1].x == StrokedPenUp) {
-        PutPixel(px, py, Graph.colour);  // a lone point
-      }
-      lastX = px;
-      lastY = py;
-      penDown = true;
+      pen += glyph->right - glyph->left;
     }
-    pen += glyph->right - glyph->left;
+  };
+  const int colour = Graph.colour;
+  if (!PixelPathOnly) {
+    // Font, size and vertical placement decide a text's pixels (reference2 fits 16 bits).
+    std::string key = {static_cast<char>(Graph.text.font), static_cast<char>(scale),
+                       static_cast<char>(reference2), static_cast<char>(reference2 >> 8)};
+    key += text;
+    if (DrawCachedStrokes(key, x, y, colour, [&](const StrokePlot& plot) { trace(plot); })) return;
   }
+  trace([&](int px, int py) { PutPixel(x + px, y + py, colour); });
 }
 
 unsigned ImageSize(int x1, int y1, int x2, int y2) {

@@ -53,6 +53,11 @@ constexpr uint32_t EveryPlane(uint8_t mask) { return mask * 0x01010101u; }
 inline uint32_t InkWord(uint32_t old, uint32_t mask, const PlaneInk& ink) {
   return ((old & ~(mask & ink.clear)) | (mask & ink.set)) ^ (mask & ink.flip);
 }
+// The same for two neighbouring video words as one (the first in the low half).
+inline uint64_t InkPair(uint64_t old, uint64_t mask, const PlaneInk& ink) {
+  const auto both = [](uint32_t word) { return word * 0x100000001ull; };
+  return ((old & ~(mask & both(ink.clear))) | (mask & both(ink.set))) ^ (mask & both(ink.flip));
+}
 // The pixels of `mask` in the byte at `offset` of every plane.
 inline void InkBits(uint16_t offset, uint8_t mask, const PlaneInk& ink) {
   SetVideoWord(offset, InkWord(VideoWord(offset), EveryPlane(mask), ink));

@@ -1,6 +1,8 @@
 // Bitmap text: the current font, measuring, placing and drawing glyphs, embossed titles.
 #include "ui/bitmap_text.h"
 
+#include <cstring>
+
 #include "platform/graph.h"
 #include "platform/plane_spans.h"
 #include "ui/direct_draw.h"
@@ -59,10 +61,20 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
   const unsigned shift = x & 7;
   if (!PixelPathOnly) {
     // A glyph row is one byte, or two when the glyph does not start on a byte boundary.
-    const PlaneInk& ink = InkOf(colour, WriteFunction);
+    const PlaneInk ink = InkOf(colour, WriteFunction);
     for (int r = 0; r < h; ++r) {
       if (rows[r] == 0) continue;
       const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
+      if (shift != 0 && offset != VideoPlaneBytes - 1) {
+        // Both bytes as one 64-bit word of their two video words.
+        const uint64_t mask = EveryPlane(static_cast<uint8_t>(rows[r] >> shift)) |
+                              static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(rows[r] << (8 - shift)))) << 32;
+        uint64_t words;
+        std::memcpy(&words, VideoMemory[offset], 8);
+        words = InkPair(words, mask, ink);
+        std::memcpy(VideoMemory[offset], &words, 8);
+        continue;
+      }
       InkBits(offset, static_cast<uint8_t>(rows[r] >> shift), ink);
       if (shift != 0)
         InkBits(static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(rows[r] << (8 - shift)), ink);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -112,14 +113,29 @@ void MakeVariant(Compiled& c, unsigned shift) {
   }
 }
 
+// The pictures drawn lately, by a hash of their key, in front of the cache: a few pictures
+// (the race cars, the counters' cells, the dice) are drawn tens of thousands of times a game.
+struct Recent {
+  Key key{nullptr, 0};
+  Compiled* compiled = nullptr;  // the cache's entry: its nodes stay where they are
+};
+Recent RecentlyDrawn[256];
+
+bool Holds(const Compiled& c, IconImage icon, unsigned length) {
+  return c.source.size() == 2 + length && std::memcmp(c.source.data(), icon, 2 + length) == 0;
+}
+
 Compiled& Lookup(IconImage icon, uint16_t colour) {
   const unsigned length = icon[0] | (icon[1] << 8);
   const Key key{icon, static_cast<uint16_t>(colour & 15)};
-  auto found = Cache.find(key);
+  const std::size_t hash = KeyHash()(key);
+  Recent& recent = RecentlyDrawn[(hash ^ hash >> 9) % std::size(RecentlyDrawn)];
   // The same address may hold another picture by now (a caller's own buffer).
-  if (found == Cache.end() || found->second.source.size() != 2 + length ||
-      std::memcmp(found->second.source.data(), icon, 2 + length) != 0)
+  if (recent.key == key && Holds(*recent.compiled, icon, length)) return *recent.compiled;
+  auto found = Cache.find(key);
+  if (found == Cache.end() || !Holds(found->second, icon, length))
     found = Cache.insert_or_assign(key, Paint(icon, colour)).first;
+  recent = {key, &found->second};
   return found->second;
 }
 }  // namespace

@@ -156,6 +156,23 @@ const ShapeCase Shapes[] = {
          DrawText(x, y, text);
        };
      }},
+    {"stroked text", [](Rng& rng) {
+       const int fonts[] = {DefaultFont, TriplexFont, SmallFont, BoldFont};
+       const int font = fonts[Between(rng, 0, 3)], size = Between(rng, 1, 10);
+       // Few texts, so that most draws find their text kept from an earlier one.
+       const char* const texts[] = {"DRAG RACE", "Hall of Fame", "0123456789", "W", ".", "", "Mi ~!"};
+       std::string text = texts[Between(rng, 0, 6)];
+       if (Between(rng, 0, 3) == 0) text += static_cast<char>(Between(rng, 1, 255));
+       const int x = Between(rng, -60, 700), y = Between(rng, -40, 520);
+       const int colour = Between(rng, 0, 15), horiz = Between(rng, 0, 2), vert = Between(rng, 0, 2);
+       WriteFunction = AnyWriteFunction(rng);
+       return [=](std::vector<uint8_t>&) {
+         SetTextStyle(font, HorizDir, size);
+         SetTextJustify(horiz, vert);
+         SetColor(colour);
+         OutTextXY(x, y, text);
+       };
+     }},
     {"saved rectangles", [](Rng& rng) {
        // Far down the planes too, but the rectangle's corners in order.
        const uint16_t x1 = std::min<uint16_t>(Coordinate(rng, 640), 64000);
