@@ -60,21 +60,31 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
   const uint8_t* rows = FontGlyphRows(CurrentFont, c);
   const unsigned shift = x & 7;
   if (!PixelPathOnly) {
-    // A glyph row is one byte, or two when the glyph does not start on a byte boundary.
     const PlaneInk ink = InkOf(colour, WriteFunction);
-    for (int r = 0; r < h; ++r) {
-      if (rows[r] == 0) continue;
-      const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
-      if (shift != 0 && offset != VideoPlaneBytes - 1) {
+    const unsigned top = PixelOffset(x, y);
+    // A glyph row is one byte, or two when the glyph does not start on a byte boundary; when
+    // no row's bytes wrap around the planes, the rows go down the planes 80 bytes apart.
+    if (top + static_cast<unsigned>(h - 1) * BytesPerRow + 1 < static_cast<unsigned>(VideoPlaneBytes)) {
+      uint8_t* at = VideoMemory[top];
+      for (int r = 0; r < h; ++r, at += 4 * BytesPerRow) {
+        if (rows[r] == 0) continue;
+        if (shift == 0) {
+          StoreWord(at, 0, InkWord(LoadWord(at, 0), EveryPlane(rows[r]), ink));
+          continue;
+        }
         // Both bytes as one 64-bit word of their two video words.
         const uint64_t mask = EveryPlane(static_cast<uint8_t>(rows[r] >> shift)) |
                               static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(rows[r] << (8 - shift)))) << 32;
         uint64_t words;
-        std::memcpy(&words, VideoMemory[offset], 8);
+        std::memcpy(&words, at, 8);
         words = InkPair(words, mask, ink);
-        std::memcpy(VideoMemory[offset], &words, 8);
-        continue;
+        std::memcpy(at, &words, 8);
       }
+      return;
+    }
+    for (int r = 0; r < h; ++r) {
+      if (rows[r] == 0) continue;
+      const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
       InkBits(offset, static_cast<uint8_t>(rows[r] >> shift), ink);
       if (shift != 0)
         InkBits(static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(rows[r] << (8 - shift)), ink);

@@ -156,6 +156,19 @@ const ShapeCase Shapes[] = {
          DrawText(x, y, text);
        };
      }},
+    {"glyphs", [](Rng& rng) {
+       // Anywhere in the planes, so that some rows wrap around their end.
+       const BitmapFont fonts[] = {Font14A, Font9A, Font19B};
+       const BitmapFont font = fonts[Between(rng, 0, 2)];
+       const auto c = static_cast<unsigned char>(Between(rng, 20, 130));
+       const uint16_t x = Coordinate(rng, 640), y = Coordinate(rng, 480);
+       const uint16_t colour = static_cast<uint16_t>(Between(rng, 0, 15));
+       WriteFunction = AnyWriteFunction(rng);
+       return [=](std::vector<uint8_t>&) {
+         CurrentFont = font;
+         DrawChar(c, x, y, colour);
+       };
+     }},
     {"stroked text", [](Rng& rng) {
        const int fonts[] = {DefaultFont, TriplexFont, SmallFont, BoldFont};
        const int font = fonts[Between(rng, 0, 3)], size = Between(rng, 1, 10);
