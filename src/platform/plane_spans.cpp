@@ -64,6 +64,27 @@ inline void JoinPlanes(const uint8_t* p0, const uint8_t* p1, const uint8_t* p2, 
   Store(words + 8, _mm_unpacklo_epi16(ab1, cd1));
   Store(words + 12, _mm_unpackhi_epi16(ab1, cd1));
 }
+
+// `rows` rows of a block `bytes` (at most 4 * Chunks) words wide from `row`, as FillPatternBlock
+// fills them, in Chunks registers a row; the words after the block's keep their value.
+template <unsigned Chunks>
+void NarrowBlock(uint8_t* row, unsigned rows, unsigned bytes, uint32_t first, uint32_t last,
+                 const uint32_t values[8]) {
+  __m128i keep[Chunks];
+  for (unsigned c = 0; c < Chunks; ++c) {
+    uint32_t masks[4];
+    for (unsigned k = 0; k < 4; ++k) {
+      const unsigned w = 4 * c + k;
+      masks[k] = w >= bytes ? 0 : w == 0 ? first : w + 1 == bytes ? last : 0xFFFFFFFFu;
+    }
+    keep[c] = Load(masks);
+  }
+  for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
+    const __m128i value = _mm_set1_epi32(static_cast<int>(values[r & 7]));
+    for (unsigned c = 0; c < Chunks; ++c)
+      Store(row + 16 * c, _mm_or_si128(_mm_andnot_si128(keep[c], Load(row + 16 * c)), _mm_and_si128(value, keep[c])));
+  }
+}
 #endif
 
 // One row's picture words, gathered from its plane bytes.
@@ -89,6 +110,21 @@ void FillPatternBlock(uint16_t offset, unsigned rows, unsigned bytes, uint8_t fi
   uint32_t values[8];  // of rows 0..7 of the block
   for (unsigned k = 0; k < 8; ++k) values[k] = EveryPlane(pattern[(firstPatternRow + k) & 7]) & planes;
   uint8_t* row = RowAt(offset);
+#if defined(__SSE2__)
+  // A narrow block (a die's panel, a race car's place) goes in whole registers of four video
+  // words, the words past its right edge written back as they are; the last row's must still
+  // lie in the planes.
+  const unsigned chunks = (bytes + 3) / 4;
+  if (chunks <= 4 && offset + (rows - 1) * BytesPerRow + 4 * chunks <= static_cast<unsigned>(VideoPlaneBytes)) {
+    switch (chunks) {
+      case 1: NarrowBlock<1>(row, rows, bytes, first, last, values); break;
+      case 2: NarrowBlock<2>(row, rows, bytes, first, last, values); break;
+      case 3: NarrowBlock<3>(row, rows, bytes, first, last, values); break;
+      default: NarrowBlock<4>(row, rows, bytes, first, last, values); break;
+    }
+    return;
+  }
+#endif
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     const uint32_t value = values[r & 7];
     const uint32_t head = Merge(LoadWord(row, 0), value, first);
