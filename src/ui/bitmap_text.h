@@ -15,6 +15,9 @@ int TextWidth(const std::string& text);
 // justification. Leading characters that would start left of x = 0 are dropped; nothing is
 // drawn when the glyph cells' top would lie above y = 0.
 void DrawText(int x, int y, const std::string& text);
+// The text's outline as DrawText draws it one pixel above (x, y), right of it, below and
+// left of it, in that order.
+void DrawTextOutline(int x, int y, const std::string& text);
 // One glyph of CurrentFont with its top-left at (x, y), in WriteFunction; transparent.
 // Characters outside 28..126 have no glyph and draw nothing.
 void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour);

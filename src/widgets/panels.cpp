@@ -27,10 +27,7 @@ void DrawPanel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t light, ui
 
 void OutlinedText(int16_t x, int16_t y, const std::string& text, uint8_t outline, uint8_t face) {
   SetColor(outline);
-  DrawText(x, y - 1, text);
-  DrawText(x + 1, y, text);
-  DrawText(x, y + 1, text);
-  DrawText(x - 1, y, text);
+  DrawTextOutline(x, y, text);
   SetColor(face);
   DrawText(x, y, text);
 }

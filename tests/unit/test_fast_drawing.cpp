@@ -156,6 +156,23 @@ const ShapeCase Shapes[] = {
          DrawText(x, y, text);
        };
      }},
+    {"outlined text", [](Rng& rng) {
+       const BitmapFont fonts[] = {Font14A, Font9A, Font14B, Font9B, Font19, Font19B, Font9C};
+       const BitmapFont font = fonts[Between(rng, 0, 6)];
+       std::string text;
+       for (int n = Between(rng, 0, 12); n > 0; --n) text += static_cast<char>(Between(rng, 20, 130));
+       // Near the screen's top and left edges too, where single outlines lose characters or rows.
+       const int x = Between(rng, 0, 3) ? Between(rng, -40, 660) : Between(rng, -3, 12);
+       const int y = Between(rng, 0, 3) ? Between(rng, -10, 490) : Between(rng, -3, 12);
+       const int colour = Between(rng, 0, 15), horiz = Between(rng, 0, 2), vert = Between(rng, 0, 2);
+       WriteFunction = Between(rng, 0, 2) ? WriteReplace : AnyWriteFunction(rng);
+       return [=](std::vector<uint8_t>&) {
+         CurrentFont = font;
+         SetColor(colour);
+         SetTextJustify(horiz, vert);
+         DrawTextOutline(x, y, text);
+       };
+     }},
     {"glyphs", [](Rng& rng) {
        // Anywhere in the planes, so that some rows wrap around their end.
        const BitmapFont fonts[] = {Font14A, Font9A, Font19B};
