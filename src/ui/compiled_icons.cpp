@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/plane_spans.h"
 #include "platform/video.h"
 #include "ui/direct_draw.h"
@@ -18,14 +22,15 @@ namespace {
 constexpr int CanvasWidth = 256;   // record x 0..127, run ends 0..255
 constexpr int CanvasHeight = 128;  // record y 0..127
 
-// Two neighbouring video bytes of a picture: where the first lies from the picture's top-left
-// byte, the pixels written (in every plane's byte of the two video words) and their colours'
-// bits (plane k in byte k of each word). A second byte without pixels has mask 0.
-struct ByteWrite {
-  uint64_t mask;
-  uint64_t planes;
+// Four neighbouring video bytes of a picture: where the first lies from the picture's top-left
+// byte, the pixels written (in every plane's byte of the four video words, two to a half) and
+// their colours' bits (plane k in byte k of each word). Bytes without pixels have mask 0.
+struct alignas(16) ByteWrite {
+  uint64_t mask[2];
+  uint64_t planes[2];
   uint32_t offset;
 };
+constexpr unsigned WriteBytes = 4;
 // The picture's bytes when its leftmost pixel lies `shift` pixels into a byte.
 struct Variant {
   bool made = false;
@@ -103,13 +108,13 @@ void MakeVariant(Compiled& c, unsigned shift) {
     const unsigned column = shift + p.x - c.minX;
     const uint32_t offset = static_cast<uint32_t>((p.y - c.minY) * BytesPerRow) + column / 8;
     // Pixels come row by row from the left, and a picture is far narrower than a row.
-    if (v.writes.empty() || offset > v.writes.back().offset + 1) v.writes.push_back({0, 0, offset});
+    if (v.writes.empty() || offset >= v.writes.back().offset + WriteBytes) v.writes.push_back({{0, 0}, {0, 0}, offset});
     ByteWrite& w = v.writes.back();
-    const unsigned word = offset - w.offset;  // 0 or 1
+    const unsigned word = offset - w.offset;  // 0 .. WriteBytes - 1
     const uint64_t m = static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(0x80 >> (column & 7))))
-                       << (32 * word);
-    w.mask |= m;
-    w.planes |= m & (static_cast<uint64_t>(MakeInk(p.colour, WriteReplace).set) * 0x100000001ull);
+                       << (32 * (word & 1));
+    w.mask[word / 2] |= m;
+    w.planes[word / 2] |= m & (static_cast<uint64_t>(MakeInk(p.colour, WriteReplace).set) * 0x100000001ull);
   }
 }
 
@@ -147,9 +152,9 @@ bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
   const int left = x - 1 + c.minX, right = x - 1 + c.maxX;
   const int top = y - 1 + c.minY, bottom = y - 1 + c.maxY;
   // Pixels right of the screen would share bytes with the next rows; those, and anything that
-  // would wrap around the planes (or whose last pair of bytes would), go record by record.
+  // would wrap around the planes (or whose last four bytes would), go record by record.
   if (left < 0 || right >= ScreenWidth || top < 0 ||
-      DrawPageBase + bottom * BytesPerRow + right / 8 + 1 >= VideoPlaneBytes)
+      DrawPageBase + bottom * BytesPerRow + right / 8 + (WriteBytes - 1) >= VideoPlaneBytes)
     return false;
   const unsigned shift = static_cast<unsigned>(left) & 7u;
   if (!c.variants[shift].made) MakeVariant(c, shift);
@@ -157,10 +162,19 @@ bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
   const unsigned origin = DrawPageBase + static_cast<unsigned>(top * BytesPerRow + left / 8);
   for (const ByteWrite& w : v.writes) {
     uint8_t* at = VideoMemory[origin + w.offset];
-    uint64_t words;
-    std::memcpy(&words, at, 8);
-    words = (words & ~w.mask) | w.planes;
-    std::memcpy(at, &words, 8);
+#if defined(__SSE2__)
+    const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(w.mask));
+    const __m128i planes = _mm_load_si128(reinterpret_cast<const __m128i*>(w.planes));
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_andnot_si128(mask, old), planes));
+#else
+    for (unsigned half = 0; half < 2; ++half) {
+      uint64_t words;
+      std::memcpy(&words, at + 8 * half, 8);
+      words = (words & ~w.mask[half]) | w.planes[half];
+      std::memcpy(at + 8 * half, &words, 8);
+    }
+#endif
   }
   return true;
 }
