@@ -58,6 +58,15 @@ inline uint64_t InkPair(uint64_t old, uint64_t mask, const PlaneInk& ink) {
   const auto both = [](uint32_t word) { return word * 0x100000001ull; };
   return ((old & ~(mask & both(ink.clear))) | (mask & both(ink.set))) ^ (mask & both(ink.flip));
 }
+// The pixels of `first` and `second` in two neighbouring video bytes from `at` (inside the
+// planes), as one 64-bit read and write.
+inline void InkBytePair(uint8_t* at, uint8_t first, uint8_t second, const PlaneInk& ink) {
+  const uint64_t mask = EveryPlane(first) | static_cast<uint64_t>(EveryPlane(second)) << 32;
+  uint64_t words;
+  std::memcpy(&words, at, 8);
+  words = InkPair(words, mask, ink);
+  std::memcpy(at, &words, 8);
+}
 // The pixels of `mask` in the byte at `offset` of every plane.
 inline void InkBits(uint16_t offset, uint8_t mask, const PlaneInk& ink) {
   SetVideoWord(offset, InkWord(VideoWord(offset), EveryPlane(mask), ink));

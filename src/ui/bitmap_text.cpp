@@ -1,8 +1,6 @@
 // Bitmap text: the current font, measuring, placing and drawing glyphs, embossed titles.
 #include "ui/bitmap_text.h"
 
-#include <cstring>
-
 #include "platform/graph.h"
 #include "platform/plane_spans.h"
 #include "ui/direct_draw.h"
@@ -76,12 +74,7 @@ bool OutlineAtOnce(int x, int y, const std::string& text) {
         // Pixel k from x - 1 in bit 31 - k: left, up and down, right.
         const uint32_t bits = ((row(r) << 24) | ((row(r - 1) | row(r + 1)) << 23) | (row(r) << 22)) >> shift;
         if (bits == 0) continue;
-        const uint64_t mask = EveryPlane(static_cast<uint8_t>(bits >> 24)) |
-                              static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(bits >> 16))) << 32;
-        uint64_t words;
-        std::memcpy(&words, at, 8);
-        words = InkPair(words, mask, ink);
-        std::memcpy(at, &words, 8);
+        InkBytePair(at, static_cast<uint8_t>(bits >> 24), static_cast<uint8_t>(bits >> 16), ink);
         if (const auto third = static_cast<uint8_t>(bits >> 8); third != 0)
           StoreWord(at, 2, InkWord(LoadWord(at, 2), EveryPlane(third), ink));
       }
@@ -129,13 +122,7 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
           StoreWord(at, 0, InkWord(LoadWord(at, 0), EveryPlane(rows[r]), ink));
           continue;
         }
-        // Both bytes as one 64-bit word of their two video words.
-        const uint64_t mask = EveryPlane(static_cast<uint8_t>(rows[r] >> shift)) |
-                              static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(rows[r] << (8 - shift)))) << 32;
-        uint64_t words;
-        std::memcpy(&words, at, 8);
-        words = InkPair(words, mask, ink);
-        std::memcpy(at, &words, 8);
+        InkBytePair(at, static_cast<uint8_t>(rows[r] >> shift), static_cast<uint8_t>(rows[r] << (8 - shift)), ink);
       }
       return;
     }

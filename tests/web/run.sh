@@ -12,4 +12,4 @@ fi
 "$here/npm_ci.sh" "$work"
 export NODE_PATH="$work/node_modules"
 cd "$work"
-exec node --test-reporter=spec "$here/web_test.js" "$site" "$runner" "$here/../sdl/player_file.py"
+exec node --test-reporter=tap "$here/web_test.js" "$site" "$runner" "$here/../sdl/player_file.py"
