@@ -21,6 +21,18 @@ uint16_t BandOffset(uint16_t start, int row, int column) {
   return static_cast<uint16_t>(start + row * BytesPerRow + column);
 }
 
+// The pointer's black and white pixels in byte `column` of band row `row`, its left edge
+// `shift` pixels into the band (24-bit rows, bit 23 the band's leftmost pixel).
+struct BandBits {
+  uint8_t black, white;
+};
+BandBits PointerBits(int row, int column, int shift) {
+  const uint32_t black = static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
+  const uint32_t white = static_cast<uint32_t>(PointerShape[PointerRows + row]) << 8 >> shift;
+  const int bitsFrom = 16 - 8 * column;
+  return {static_cast<uint8_t>(black >> bitsFrom), static_cast<uint8_t>(white >> bitsFrom)};
+}
+
 // The fast path: the band saved and painted a byte of all four planes at a time.
 void DrawPointerWords(uint16_t start, int shift) {
   for (int row = 0; row < PointerRows; ++row)
@@ -28,14 +40,10 @@ void DrawPointerWords(uint16_t start, int shift) {
       PointerSaveWords[row][column] = VideoWord(BandOffset(start, row, column));
   const uint32_t colour = MakeInk(PointerColour, 0).set;
   for (int row = 0; row < PointerRows; ++row) {
-    const uint32_t black =
-        static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
-    const uint32_t white = static_cast<uint32_t>(PointerShape[PointerRows + row]) << 8 >> shift;
     for (int column = 0; column < BandBytes; ++column) {
-      const int bitsFrom = 16 - 8 * column;
-      const uint32_t blackBits = EveryPlane(static_cast<uint8_t>(black >> bitsFrom));
-      const uint32_t whiteBits = EveryPlane(static_cast<uint8_t>(white >> bitsFrom));
-      if (!blackBits && !whiteBits) continue;
+      const BandBits bits = PointerBits(row, column, shift);
+      if (!bits.black && !bits.white) continue;
+      const uint32_t blackBits = EveryPlane(bits.black), whiteBits = EveryPlane(bits.white);
       const uint16_t offset = BandOffset(start, row, column);
       SetVideoWord(offset, (VideoWord(offset) & ~blackBits & ~whiteBits) | (whiteBits & colour));
     }
@@ -63,14 +71,8 @@ void DrawPointerImage(uint16_t x, uint16_t y) {
 
   const int shift = x % 8;
   for (int row = 0; row < PointerRows; ++row) {
-    // 24-bit rows, bit 23 the band's leftmost pixel.
-    const uint32_t black =
-        static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
-    const uint32_t white = static_cast<uint32_t>(PointerShape[PointerRows + row]) << 8 >> shift;
     for (int column = 0; column < BandBytes; ++column) {
-      const int bitsFrom = 16 - 8 * column;
-      const uint8_t blackBits = static_cast<uint8_t>(black >> bitsFrom);
-      const uint8_t whiteBits = static_cast<uint8_t>(white >> bitsFrom);
+      const auto [blackBits, whiteBits] = PointerBits(row, column, shift);
       if (!blackBits && !whiteBits) continue;
       const uint16_t offset = BandOffset(start, row, column);
       for (int plane = 0; plane < 4; ++plane) {
