@@ -15,6 +15,7 @@ struct ToneRecord {
 struct HeadlessSettings {
   bool displayAvailable = true;
   std::string tonesFile;  // empty: no tone log written
+  bool keepTones = true;  // false: only the tone sounding now is kept (nobody reads the log)
   std::string framesDir;  // not empty: the screen is written there before every pause
 };
 

@@ -145,6 +145,7 @@ void BackendDelay(uint32_t ms) {
 void BackendSound(uint16_t hz) {
   if (ToneOn && Tones.back().hz == hz) return;
   EndTone();
+  if (!Headless.keepTones) Tones.clear();
   Tones.push_back(ToneRecord{Clock, hz, Clock});
   ToneOn = true;
 }

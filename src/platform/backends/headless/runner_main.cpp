@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s:%d: %s\n", scriptPath, script.errorLine, script.error.c_str());
     return 2;
   }
+  // A whole game sounds thousands of tones; without a file to write them to, none is kept.
+  Headless.keepTones = !Headless.tonesFile.empty();
   SetProgramParameters(argc - i, argv + i, "Zarvok.exe");
   PlatformStartup(mouseDriver);
   HeadlessStart(std::move(script.events));
