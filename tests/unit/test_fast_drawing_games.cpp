@@ -3,7 +3,8 @@
 // must be the same bytes. The sessions go through every screen of the game: the first start
 // with its welcome window (dragged) and options screen, the start-up choice, the main screen,
 // every dialog, the help pages, the credits and quit window, games with humans (car picks,
-// corner and middle choices), drag races, free rides and the Hall of Fame.
+// corner and middle choices), drag races, free rides and the Hall of Fame. The sessions with
+// drag races also keep the screen before every pause (--frames): every round of every race.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +84,7 @@ struct Session {
   std::string script;
   std::map<std::string, std::string> files;
   int distinctScreens;  // at least this many different shots
+  bool everyPause = false;  // the screen before every pause compared too
 };
 
 void PrintTo(const Session& s, std::ostream* out) { *out << s.name << ", seed " << s.seed; }
@@ -96,20 +98,21 @@ std::vector<Session> Sessions() {
       {"FirstStart", 3, FirstStart(), {}, 4},
       {"DialogsHelpCreditsAndQuit", 5, DialogTour(), {{"zarvok.usr", PlainPlayerFile()}}, 20},
       {"HumansAgainstComputers", 11, PlayedGame(400), game("HCHC", true, 1), 40},
-      {"HumanAgainstOneComputer", 17, PlayedGame(300), game("HEEC", true, 2), 10},
+      {"HumanAgainstOneComputer", 17, PlayedGame(300), game("HEEC", true, 2), 200, true},
       {"ComputersWithoutRaces", 23, PlayedGame(40), game("CECC", false, 3), 3},
       {"ComputersRacing", 29, PlayedGame(150), game("CCCC", true, 15), 3},
   };
 }
 
-// The files a run left in its folder, by name.
+// The files a run left in its folder and the folders in it, by their path in it.
 std::map<std::string, std::string> FilesOf(const ScriptRun& run) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(run.dir)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(run.dir)) {
+    if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    files[entry.path().filename().string()] = bytes.str();
+    files[std::filesystem::relative(entry.path(), run.dir).string()] = bytes.str();
   }
   return files;
 }
@@ -119,6 +122,7 @@ class FastDrawingGames : public testing::TestWithParam<Session> {};
 TEST_P(FastDrawingGames, EveryShotToneAndFileMatchesTheGeneralPath) {
   const Session& s = GetParam();
   RunOptions options{.seed = s.seed, .files = s.files};
+  if (s.everyPause) options.runnerOptions = {"--frames", "frames"};
   options.shellPrefix = "ZARVOK_PIXEL_PATH=0";
   const ScriptRun fast = RunScript(s.script, options);
   options.shellPrefix = "ZARVOK_PIXEL_PATH=1";
@@ -143,6 +147,9 @@ TEST_P(FastDrawingGames, EveryShotToneAndFileMatchesTheGeneralPath) {
     EXPECT_TRUE(found->second == bytes) << name << " differs";
   }
   EXPECT_TRUE(fastFiles.count("tones.txt"));
+  if (s.everyPause) {
+    EXPECT_TRUE(fastFiles.count("frames/00000.png")) << "no frames kept";
+  }
   EXPECT_GE(static_cast<int>(shots.size()), s.distinctScreens) << "too few different screens";
 }
 
