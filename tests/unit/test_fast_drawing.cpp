@@ -16,8 +16,10 @@
 #include "platform/video.h"
 #include "support/headless_graphics.h"
 #include "ui/bitmap_text.h"
+#include "ui/composite_pictures.h"
 #include "ui/direct_draw.h"
 #include "ui/planar_image.h"
+#include "widgets/widgets.h"
 
 namespace {
 
@@ -51,9 +53,10 @@ std::vector<uint8_t> RandomIcon(Rng& rng) {
     if (run) records.push_back(static_cast<uint8_t>(Between(rng, 0, Between(rng, 0, 1) ? 45 : 255)));
   }
   if (Between(rng, 0, 4) == 0 && !records.empty()) records.pop_back();  // a record cut short
-  std::vector<uint8_t> icon = {static_cast<uint8_t>(records.size() & 0xFF),
-                               static_cast<uint8_t>(records.size() >> 8)};
-  icon.insert(icon.end(), records.begin(), records.end());
+  std::vector<uint8_t> icon(2 + records.size());
+  icon[0] = static_cast<uint8_t>(records.size() & 0xFF);
+  icon[1] = static_cast<uint8_t>(records.size() >> 8);
+  std::copy(records.begin(), records.end(), icon.begin() + 2);
   return icon;
 }
 
@@ -140,6 +143,51 @@ const ShapeCase Shapes[] = {
          std::copy(icon.begin(), icon.end(), buffer.begin());
          DrawIcon(x, y, buffer.data(), colour);
        };
+     }},
+    {"composite pictures", [](Rng& rng) {
+       // Pictures and lines joined into one, against the same parts drawn in turn; parts too far
+       // out for records leave the composite unusable, and then the parts are drawn.
+       struct Part {
+         std::vector<uint8_t> icon;  // empty: a line
+         int x1, y1, x2, y2;
+         uint8_t colour;
+       };
+       std::vector<Part> parts(static_cast<std::size_t>(Between(rng, 1, 6)));
+       for (Part& part : parts) {
+         part.x1 = Between(rng, -2, Between(rng, 0, 3) ? 60 : 140), part.y1 = Between(rng, -2, 70);
+         if (Between(rng, 0, 1)) {
+           part.icon = RandomIcon(rng);
+           continue;
+         }
+         const bool across = Between(rng, 0, 1) == 1;
+         part.x2 = across ? Between(rng, 0, 100) : part.x1;
+         part.y2 = across ? part.y1 : Between(rng, 0, 70);
+         part.colour = static_cast<uint8_t>(Between(rng, 0, 15));
+       }
+       const uint16_t x = Coordinate(rng, 640), y = Coordinate(rng, 480);
+       WriteFunction = Between(rng, 0, 3) ? WriteReplace : AnyWriteFunction(rng);
+       return [=](std::vector<uint8_t>&) {
+         CompositePicture composite;
+         for (const Part& part : parts)
+           if (part.icon.empty())
+             AddLine(composite, part.x1, part.y1, part.x2, part.y2, part.colour);
+           else
+             AddPicture(composite, part.x1, part.y1, part.icon.data());
+         if (!PixelPathOnly && composite.fits && y <= 65535 - 127) return DrawIcon(x, y, composite.bytes.data(), 0);
+         const auto at = [](uint16_t origin, int v) { return static_cast<uint16_t>(origin - 1 + v); };
+         for (const Part& part : parts)
+           if (part.icon.empty())
+             FastLine(at(x, part.x1), at(y, part.y1), at(x, part.x2), at(y, part.y2), part.colour);
+           else
+             DrawIcon(at(x, part.x1), at(y, part.y1), part.icon.data(), 0);
+       };
+     }},
+    {"dice", [](Rng& rng) {
+       const int16_t x = static_cast<int16_t>(Coordinate(rng, 640)), y = static_cast<int16_t>(Coordinate(rng, 480));
+       const uint8_t value = static_cast<uint8_t>(Between(rng, 0, 3) ? Between(rng, 1, 6) : Between(rng, 0, 255));
+       const bool sideLeft = Between(rng, 0, 1) == 1;
+       WriteFunction = Between(rng, 0, 3) ? WriteReplace : AnyWriteFunction(rng);
+       return [=](std::vector<uint8_t>&) { DrawDie(x, y, value, sideLeft); };
      }},
     {"text", [](Rng& rng) {
        const BitmapFont fonts[] = {Font14A, Font9A, Font14B, Font9B, Font19, Font19B, Font9C};
