@@ -83,8 +83,8 @@ void DrawLanes() {
 }
 
 void DrawCar(int seat) {
-  DrawIcon(static_cast<uint16_t>(Dist[seat] + CarX), static_cast<uint16_t>(LaneY(seat)),
-           RaceCarIcon[seat], 0);
+  DrawFixedIcon(static_cast<uint16_t>(Dist[seat] + CarX), static_cast<uint16_t>(LaneY(seat)),
+                RaceCarIcon[seat], 0);
 }
 
 void DrawCounter(int seat, const std::string& text) {

@@ -123,6 +123,7 @@ void MakeVariant(Compiled& c, unsigned shift) {
 struct Recent {
   Key key{nullptr, 0};
   Compiled* compiled = nullptr;  // the cache's entry: its nodes stay where they are
+  bool fixed = false;            // found for a caller whose picture never changes
 };
 Recent RecentlyDrawn[256];
 
@@ -130,24 +131,24 @@ bool Holds(const Compiled& c, IconImage icon, unsigned length) {
   return c.source.size() == 2 + length && std::memcmp(c.source.data(), icon, 2 + length) == 0;
 }
 
-Compiled& Lookup(IconImage icon, uint16_t colour) {
+Compiled& Lookup(IconImage icon, uint16_t colour, bool fixed) {
   const unsigned length = icon[0] | (icon[1] << 8);
   const Key key{icon, static_cast<uint16_t>(colour & 15)};
   const std::size_t hash = KeyHash()(key);
   Recent& recent = RecentlyDrawn[(hash ^ hash >> 9) % std::size(RecentlyDrawn)];
   // The same address may hold another picture by now (a caller's own buffer).
-  if (recent.key == key && Holds(*recent.compiled, icon, length)) return *recent.compiled;
+  if (recent.key == key && ((fixed && recent.fixed) || Holds(*recent.compiled, icon, length))) return *recent.compiled;
   auto found = Cache.find(key);
   if (found == Cache.end() || !Holds(found->second, icon, length))
     found = Cache.insert_or_assign(key, Paint(icon, colour)).first;
-  recent = {key, &found->second};
+  recent = {key, &found->second, fixed};
   return found->second;
 }
 }  // namespace
 
-bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour, bool fixed) {
   if (WriteFunction == WriteAnd || WriteFunction == WriteOr || WriteFunction == WriteXor) return false;
-  Compiled& c = Lookup(icon, colour);
+  Compiled& c = Lookup(icon, colour, fixed);
   if (c.pixels.empty()) return true;
   const int left = x - 1 + c.minX, right = x - 1 + c.maxX;
   const int top = y - 1 + c.minY, bottom = y - 1 + c.maxY;

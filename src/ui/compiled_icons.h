@@ -7,4 +7,6 @@
 
 // Draws `icon` as DrawIcon does, when the write function replaces and the whole picture lies
 // on the screen; returns false, drawing nothing, otherwise (the caller then walks the records).
-bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour);
+// With `fixed` the caller promises that the picture's bytes never change while the program runs
+// (a picture it made once and keeps), so they are not compared again at each draw.
+bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour, bool fixed = false);

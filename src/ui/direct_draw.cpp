@@ -139,6 +139,11 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
   }
 }
 
+void DrawFixedIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+  if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour, true)) return;
+  DrawIcon(x, y, icon, colour);
+}
+
 void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
   if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour)) return;
   const unsigned length = icon[0] | (icon[1] << 8);

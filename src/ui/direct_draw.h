@@ -30,6 +30,8 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
 // Draws the picture with its point (1, 1) at (x, y); colour byte 0 and the start colour are
 // `colour`.
 void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour);
+// DrawIcon for a picture whose bytes never change while the program runs.
+void DrawFixedIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour);
 
 void SetDrawPage(uint16_t page);
 void SetShowPage(uint16_t page);

@@ -95,5 +95,5 @@ void DrawDie(int16_t x, int16_t y, uint8_t value, bool sideLeft) {
     Building = nullptr;
   }
   if (!face.fits) return DieParts(x, y, value, sideLeft, DrawPicture, DrawLine);
-  DrawIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), face.bytes.data(), 0);
+  DrawFixedIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), face.bytes.data(), 0);
 }

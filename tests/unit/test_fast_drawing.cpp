@@ -182,6 +182,24 @@ const ShapeCase Shapes[] = {
              DrawIcon(at(x, part.x1), at(y, part.y1), part.icon.data(), 0);
        };
      }},
+    {"panels", [](Rng& rng) {
+       // Every fill style and a user pattern, one to a few bevels, frames without a fill; now
+       // and then past an edge, wider than a picture can be, on page 1 or with another write
+       // function (where the panel goes part by part).
+       const int16_t x1 = static_cast<int16_t>(Between(rng, -20, 650)), y1 = static_cast<int16_t>(Between(rng, -20, 490));
+       const int16_t x2 = static_cast<int16_t>(x1 + Between(rng, Between(rng, 0, 9) ? 0 : -5, Between(rng, 0, 3) ? 90 : 300));
+       const int16_t y2 = static_cast<int16_t>(y1 + Between(rng, Between(rng, 0, 9) ? 0 : -5, Between(rng, 0, 3) ? 60 : 200));
+       const uint8_t light = static_cast<uint8_t>(Between(rng, 0, 15)), dark = static_cast<uint8_t>(Between(rng, 0, 15));
+       const uint8_t fill = static_cast<uint8_t>(Between(rng, 0, 3) ? Between(rng, 1, 15) : 0);
+       const uint8_t style = static_cast<uint8_t>(Between(rng, 0, UserFill));
+       const uint16_t width = static_cast<uint16_t>(Between(rng, 0, 4) ? Between(rng, 1, 3) : Between(rng, 0, 40));
+       const bool raised = Between(rng, 0, 1) == 1;
+       uint8_t pattern[8];
+       for (uint8_t& b : pattern) b = static_cast<uint8_t>(Between(rng, 0, 255));
+       SetFillPattern(pattern, 0);
+       WriteFunction = Between(rng, 0, 3) ? WriteReplace : AnyWriteFunction(rng);
+       return [=](std::vector<uint8_t>&) { DrawPanel(x1, y1, x2, y2, light, dark, fill, style, width, raised); };
+     }},
     {"dice", [](Rng& rng) {
        const int16_t x = static_cast<int16_t>(Coordinate(rng, 640)), y = static_cast<int16_t>(Coordinate(rng, 480));
        const uint8_t value = static_cast<uint8_t>(Between(rng, 0, 3) ? Between(rng, 1, 6) : Between(rng, 0, 255));
