@@ -6,6 +6,18 @@
 #include <sstream>
 
 namespace {
+// The words of a line from `start` on, split at white space as a stream reads them.
+std::vector<std::string> Words(const std::string& line, std::size_t start) {
+  constexpr const char* Space = " \t\n\v\f\r";
+  std::vector<std::string> words;
+  for (std::size_t at = line.find_first_not_of(Space, start); at != std::string::npos;) {
+    const std::size_t end = line.find_first_of(Space, at);
+    words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? end : line.find_first_not_of(Space, end);
+  }
+  return words;
+}
+
 struct KeyCode {
   uint8_t code;
   bool grey;
@@ -109,11 +121,9 @@ ScriptParseResult ParseScript(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    std::istringstream words(line.substr(start));
-    std::string command;
-    words >> command;
-    std::vector<std::string> args;
-    for (std::string w; words >> w;) args.push_back(w);
+    std::vector<std::string> args = Words(line, start);
+    const std::string command = args.empty() ? std::string() : args.front();
+    if (!args.empty()) args.erase(args.begin());
     auto point = [&](ScriptEvent& e) {
       return args.size() == 2 && ParseNumber(args[0], e.x) && ParseNumber(args[1], e.y) &&
              e.x < 640 && e.y < 480;
