@@ -157,15 +157,21 @@ void GatherRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes, 
     const __m128i count = _mm_cvtsi32_si128(static_cast<int>(shift));
     const __m128i rest = _mm_cvtsi32_si128(static_cast<int>(8 - shift));
     const __m128i highs = _mm_set1_epi32(static_cast<int>(high));
-    for (; i + Block < bytes; i += Block) {
+    const auto block = [&](unsigned at) {
       __m128i words[4];
       for (unsigned k = 0; k < 4; ++k) {
-        words[k] = Load(row + 4 * (i + 4 * k));
+        words[k] = Load(row + 4 * (at + 4 * k));
         if (shift != 0)
           words[k] = _mm_or_si128(_mm_and_si128(_mm_sll_epi32(words[k], count), highs),
-                                  _mm_andnot_si128(highs, _mm_srl_epi32(Load(row + 4 * (i + 4 * k + 1)), rest)));
+                                  _mm_andnot_si128(highs, _mm_srl_epi32(Load(row + 4 * (at + 4 * k + 1)), rest)));
       }
-      SplitPlanes(words, p0 + i, p1 + i, p2 + i, p3 + i);
+      SplitPlanes(words, p0 + at, p1 + at, p2 + at, p3 + at);
+    };
+    for (; i + Block < bytes; i += Block) block(i);
+    // Many words left before the last one go in one more block, over some of the last block's again.
+    if (i != 0 && i + 6 < bytes) {
+      i = bytes - 1;
+      block(i - Block);
     }
 #endif
     for (; i < bytes; ++i) {
@@ -202,6 +208,11 @@ void ScatterRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes,
     unsigned from = 0;
 #if defined(__SSE2__)
     for (; from + Block <= bytes; from += Block) JoinPlanes(p0 + from, p1 + from, p2 + from, p3 + from, words + from);
+    // Many words left go in one more block, over some of the last block's again.
+    if (from != 0 && from + 5 < bytes) {
+      from = bytes;
+      JoinPlanes(p0 + bytes - Block, p1 + bytes - Block, p2 + bytes - Block, p3 + bytes - Block, words + bytes - Block);
+    }
 #endif
     for (unsigned i = from; i < bytes; ++i)
       words[i] = static_cast<uint32_t>(p0[i]) | static_cast<uint32_t>(p1[i]) << 8 |
