@@ -139,13 +139,9 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
   }
 }
 
-void DrawFixedIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
-  if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour, true)) return;
-  DrawIcon(x, y, icon, colour);
-}
-
-void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
-  if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour)) return;
+namespace {
+// The picture record by record, as the general path draws it.
+void DrawRecords(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
   const unsigned length = icon[0] | (icon[1] << 8);
   const uint8_t* p = icon + 2;
   const uint8_t* end = p + length;
@@ -173,6 +169,17 @@ void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
       InkBits(PixelOffset(px, py), PixelMask(px), *ink);
     }
   }
+}
+}  // namespace
+
+void DrawIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+  if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour)) return;
+  DrawRecords(x, y, icon, colour);
+}
+
+void DrawFixedIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
+  if (!PixelPathOnly && DrawCompiledIcon(x, y, icon, colour, true)) return;
+  DrawRecords(x, y, icon, colour);
 }
 
 void SetDrawPage(uint16_t page) {
