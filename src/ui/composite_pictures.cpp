@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "assets/icon_format.h"
+
 namespace {
 constexpr int MaxCoordinate = 127;  // x and y have 7 bits
 constexpr int MaxRunEnd = 255;
@@ -28,25 +30,14 @@ void Add(CompositePicture& c, int x, int y, uint8_t colour, int runEnd = NoRun) 
 }  // namespace
 
 void AddPicture(CompositePicture& c, int x, int y, IconImage icon) {
-  const unsigned length = icon[0] | (icon[1] << 8);
-  const uint8_t* p = icon + 2;
-  const uint8_t* end = p + length;
-  uint8_t current = 0;  // the picture's own colour, the composite's
-  // As DrawIcon walks them: a record cut short by the length ends the picture.
-  while (end - p >= 2) {
-    const uint8_t a = *p++;
-    const uint8_t b = *p++;
-    if (b & 0x80) {
-      if (p == end) break;
-      current = *p++;
-    }
-    const int px = x - 1 + (a & 0x7F), py = y - 1 + (b & 0x7F);
-    if (a & 0x80) {
-      if (p == end) break;
-      Add(c, px, py, current, x - 1 + *p++);
-    } else {
-      Add(c, px, py, current);
-    }
+  // With colour 0 the records keep their own colour bytes, 0 standing for the composite's colour.
+  for (const IconRecord& r : ReadIconRecords(icon, 0)) {
+    const int px = x - 1 + r.x, py = y - 1 + r.y;
+    const uint8_t colour = static_cast<uint8_t>(r.colour);
+    if (r.xEnd == r.x)
+      Add(c, px, py, colour);
+    else
+      Add(c, px, py, colour, x - 1 + r.xEnd);
   }
 }
 
