@@ -3,8 +3,9 @@
 // must be the same bytes. The sessions go through every screen of the game: the first start
 // with its welcome window (dragged) and options screen, the start-up choice, the main screen,
 // every dialog, the help pages, the credits and quit window, games with humans (car picks,
-// corner and middle choices), drag races, free rides and the Hall of Fame. The sessions with
-// drag races also keep the screen before every pause (--frames): every round of every race.
+// corner and middle choices), drag races, free rides and the Hall of Fame. The game of a human
+// against one computer also keeps the screen before every pause (--frames): every round of its
+// races, with the empty seats that do not race (a whole computer game's frames take minutes).
 #include <gtest/gtest.h>
 
 #include <filesystem>
