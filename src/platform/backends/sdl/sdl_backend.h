@@ -19,12 +19,22 @@ bool DisplayPresentIfDue(double budgetMs = 1e9);
 int DisplayMsUntilPresent();
 void DisplayRedrawNeeded();  // the window was exposed, resized or its textures were lost
 void DisplayToggleFullScreen();
+void DisplayToggleWholeScale();  // sharp fill <-> whole-number scales, kept in the settings
 bool DisplayIsFullScreen();
 // The window point (in the window's own coordinates) that shows screen point x, y.
 void DisplayWindowPoint(int x, int y, int& windowX, int& windowY);
 void DisplayScreenshot();  // zarvokNNN.png in the current directory, the next free number
 // The integer scale the window was opened with (the base of the mouse speed).
 int DisplayStartScale();
+
+// sdl_settings.cpp: the desktop's own settings, kept in the user's settings folder.
+// Reads the settings file, then takes the backend's switches (--whole-scale, --sharp-scale)
+// out of the arguments; returns how many are left for the game.
+int TakeSettingsArguments(int count, char** arguments);
+// True: the picture takes the largest whole-number scale that fits; false (the default): the
+// largest 4:3 picture that fits, enlarged sharp.
+bool SettingsWholeScale();
+void SettingsSetWholeScale(bool whole);  // and keeps it in the settings file
 
 // sdl_x11.cpp: full screen where no window manager handles it (a bare X session, a kiosk).
 // True unless the window lies on an X display whose window manager does not offer full screen.

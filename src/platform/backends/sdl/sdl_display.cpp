@@ -1,9 +1,11 @@
-// The window: page 0 of video memory through the VGA palette, integer-scaled, presented when it changed.
+// The window: page 0 of video memory through the VGA palette, scaled sharp or by whole numbers,
+// presented when it changed.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backends/sdl/sdl_backend.h"
@@ -15,7 +17,12 @@ constexpr int DecorationHeight = 40;                   // room left for a title 
 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
-SDL_Texture* Texture = nullptr;
+SDL_Texture* Texture = nullptr;  // the screen, 640 x 480
+// The screen enlarged by a whole number with nearest sampling, then scaled smoothly to the
+// picture's size: every game pixel stays square and none is dropped.
+SDL_Texture* Enlarged = nullptr;
+int EnlargedScale = 0;
+double SlowPresentMs = 0;  // ZARVOK_SLOW_PRESENT_MS: a slowed renderer, for measurements
 uint8_t Shown[PageBytes][4];  // page 0 of the four planes as last presented
 uint8_t Indexed[ScreenWidth * ScreenHeight];
 uint32_t Argb[16];
@@ -54,17 +61,62 @@ int LargestScale() {
   return std::max(1, std::min(usable.w / ScreenWidth, (usable.h - DecorationHeight) / ScreenHeight));
 }
 
-// The largest whole-number scale that fits the renderer's real output, centred: asked at
-// every present, so that a size that changed behind the window system's events is right.
+// The picture in the renderer's real output, centred: by default the largest 4:3 picture that
+// fits, else the largest whole-number scale. Asked at every present, so that a size that
+// changed behind the window system's events is right.
 void PlacePicture() {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(Renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
     width = ScreenWidth;
     height = ScreenHeight;
   }
-  const int scale = std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
-  Picture = {(width - ScreenWidth * scale) / 2, (height - ScreenHeight * scale) / 2,
-             ScreenWidth * scale, ScreenHeight * scale};
+  int pictureW = 0, pictureH = 0;
+  const int whole = std::min(width / ScreenWidth, height / ScreenHeight);
+  if (SettingsWholeScale() && whole >= 1) {
+    pictureW = ScreenWidth * whole;
+    pictureH = ScreenHeight * whole;
+  } else if (width * ScreenHeight <= height * ScreenWidth) {
+    pictureW = width;
+    pictureH = (width * ScreenHeight + ScreenWidth / 2) / ScreenWidth;
+  } else {
+    pictureH = height;
+    pictureW = (height * ScreenWidth + ScreenHeight / 2) / ScreenHeight;
+  }
+  Picture = {(width - pictureW) / 2, (height - pictureH) / 2, pictureW, pictureH};
+}
+
+// The whole number the screen is enlarged by before the smooth scaling (0: the picture is a
+// whole-number scale and is drawn with nearest sampling straight away).
+int EnlargeScaleFor(const SDL_Rect& picture) {
+  if (picture.w % ScreenWidth == 0 && picture.w / ScreenWidth * ScreenHeight == picture.h)
+    return 0;
+  return std::max(1, (picture.w + ScreenWidth - 1) / ScreenWidth);
+}
+
+// The texture the screen is enlarged into; false when the renderer has none.
+bool MakeEnlarged(int scale) {
+  if (Enlarged && EnlargedScale == scale) return true;
+  if (Enlarged) SDL_DestroyTexture(Enlarged);
+  Enlarged = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               ScreenWidth * scale, ScreenHeight * scale);
+  EnlargedScale = Enlarged ? scale : 0;
+  if (Enlarged) SDL_SetTextureScaleMode(Enlarged, SDL_ScaleModeLinear);
+  return Enlarged != nullptr;
+}
+
+void DrawPicture() {
+  const int scale = EnlargeScaleFor(Picture);
+  if (scale > 0 && MakeEnlarged(scale) && SDL_SetRenderTarget(Renderer, Enlarged) == 0) {
+    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+    SDL_SetRenderTarget(Renderer, nullptr);
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    SDL_RenderCopy(Renderer, Enlarged, nullptr, &Picture);
+    return;
+  }
+  SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+  SDL_RenderClear(Renderer);
+  SDL_RenderCopy(Renderer, Texture, nullptr, &Picture);
 }
 
 // Never smaller than one whole screen. SDL may make a new window for a renderer, which loses
@@ -87,9 +139,8 @@ void Present() {
     SDL_UnlockTexture(Texture);
   }
   PlacePicture();
-  SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-  SDL_RenderClear(Renderer);
-  SDL_RenderCopy(Renderer, Texture, nullptr, &Picture);
+  DrawPicture();
+  if (SlowPresentMs > 0) SDL_Delay(static_cast<Uint32>(SlowPresentMs));
   SDL_RenderPresent(Renderer);
   LastPresentMs = ClockNowMs();
   PresentCostMs = LastPresentMs - start;
@@ -116,6 +167,8 @@ bool DisplayOpen() {
     DisplayClose();
     return false;
   }
+  SDL_SetTextureScaleMode(Texture, SDL_ScaleModeNearest);
+  if (const char* slow = SDL_getenv("ZARVOK_SLOW_PRESENT_MS")) SlowPresentMs = std::atof(slow);
   // Creating the renderer may have made a new window for its visual: the hint goes on now.
   KeepMinimumSize();
   for (int i = 0; i < 16; ++i)
@@ -126,6 +179,9 @@ bool DisplayOpen() {
 }
 
 void DisplayClose() {
+  if (Enlarged) SDL_DestroyTexture(Enlarged);
+  Enlarged = nullptr;
+  EnlargedScale = 0;
   if (Texture) SDL_DestroyTexture(Texture);
   if (Renderer) SDL_DestroyRenderer(Renderer);
   if (Window) SDL_DestroyWindow(Window);
@@ -189,6 +245,11 @@ void DisplayToggleFullScreen() {
     }
     PlacedByHand = false;
   }
+  Redraw = true;
+}
+
+void DisplayToggleWholeScale() {
+  SettingsSetWholeScale(!SettingsWholeScale());
   Redraw = true;
 }
 

@@ -98,13 +98,15 @@ char TakeTypedCharacter() {
   return first >= 0x20 && first < 0x7F && next.text.text[1] == 0 ? static_cast<char>(first) : 0;
 }
 
-// Alt+Enter and F11 (full screen), Ctrl+F5 (screenshot), Ctrl+F10 (mouse released).
+// Alt+Enter and F11 (full screen), Ctrl+F5 (screenshot), Ctrl+F9 (sharp fill or whole-number
+// scales), Ctrl+F10 (mouse released).
 bool PlatformKey(const SDL_KeyboardEvent& key) {
   const SDL_Scancode scancode = key.keysym.scancode;
   const bool alt = key.keysym.mod & KMOD_ALT, ctrl = key.keysym.mod & KMOD_CTRL;
   const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
   if (!((enter && alt) || scancode == SDL_SCANCODE_F11 ||
-        (ctrl && (scancode == SDL_SCANCODE_F5 || scancode == SDL_SCANCODE_F10))))
+        (ctrl && (scancode == SDL_SCANCODE_F5 || scancode == SDL_SCANCODE_F9 ||
+                   scancode == SDL_SCANCODE_F10))))
     return false;
   if (key.repeat) return true;
   if (enter || scancode == SDL_SCANCODE_F11) {
@@ -112,6 +114,8 @@ bool PlatformKey(const SDL_KeyboardEvent& key) {
     if (DisplayIsFullScreen()) SetCaptured(true);
   } else if (scancode == SDL_SCANCODE_F5) {
     DisplayScreenshot();
+  } else if (scancode == SDL_SCANCODE_F9) {
+    DisplayToggleWholeScale();
   } else if (!DisplayIsFullScreen()) {
     SetCaptured(false);
   }

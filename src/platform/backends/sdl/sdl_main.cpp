@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   TraceOpen();
   SeedFromEnvironment();
-  SetProgramParameters(argc - 1, argv + 1, argv[0]);
+  const int parameters = TakeSettingsArguments(argc - 1, argv + 1);
+  SetProgramParameters(parameters, argv + 1, argv[0]);
   PlatformStartup(true);
   ZarvokMain();
 }
