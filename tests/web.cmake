@@ -10,6 +10,10 @@ if(ZARVOK_WEB_SITE)
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
                      $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/web-tests)
     set_tests_properties(web_page PROPERTIES TIMEOUT 600 LABELS web)
+    add_test(NAME web_screen
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
+                     $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/web-screen-tests screen_test.js)
+    set_tests_properties(web_screen PROPERTIES TIMEOUT 600 LABELS web)
   else()
     message(STATUS "node, npm or chromium not found: the browser tests are skipped")
   endif()

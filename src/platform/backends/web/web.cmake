@@ -15,7 +15,7 @@ target_link_options(zarvok-web PRIVATE
   "SHELL:--pre-js ${WEB_DIR}/web_glue.js" "SHELL:--pre-js ${WEB_DIR}/web_page.js")
 set_property(TARGET zarvok-web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_glue.js ${WEB_DIR}/web_page.js)
 add_custom_command(TARGET zarvok-web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_DIR}/index.html ${ZARVOK_WEB_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_DIR}/index.html ${WEB_DIR}/web_fit.js ${ZARVOK_WEB_DIR}/
   COMMENT "Putting the page beside the game")
 if(ZARVOK_WEB_ICON)
   add_custom_command(TARGET zarvok-web POST_BUILD

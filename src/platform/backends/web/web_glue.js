@@ -76,6 +76,7 @@
     if (buttons) queue(Buttons, buttons = 0);
   };
   const toggleFullScreen = Module.zarvokToggleFullScreen = () => {
+    if (!Module.zarvokCanFullScreen) return;  // a browser without full screen: nothing
     if (document.fullscreenElement) document.exitFullscreen();
     else $('stage').requestFullscreen().catch(() => {});
   };
@@ -139,23 +140,14 @@
   canvas.addEventListener('pointercancel', lifted);
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // ---- the screen ----
-  const fit = () => {
-    const bar = document.fullscreenElement ? 0 : $('bar').offsetHeight + 16;
-    const room = Math.min(innerWidth / 640, (innerHeight - bar) / 480);
-    const scale = room >= 1 ? Math.floor(room) : Math.max(room, 0.25);
-    canvas.style.width = `${640 * scale}px`;
-    canvas.style.height = `${480 * scale}px`;
-  };
-  addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
-  fit();
+  // ---- the screen (fitted and enlarged by web_fit.js) ----
   Module.zarvokShow = (indexed, palette) => {
     const colours = new Uint32Array(16);
     for (let i = 0; i < 16; ++i)
       colours[i] = 0xFF000000 | palette[3 * i + 2] << 16 | palette[3 * i + 1] << 8 | palette[3 * i];
     for (let i = 0; i < indexed.length; ++i) pixels32[i] = colours[indexed[i] & 15];
     context.putImageData(image, 0, 0);
+    if (Module.zarvokDraw) Module.zarvokDraw();
     Module.zarvokLastFrameMs = performance.now();
     if (Module.zarvokFirstFrameMs === null) Module.zarvokFirstFrameMs = Module.zarvokLastFrameMs;
   };

@@ -46,7 +46,9 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   };
   const refocus = () => canvas.focus();
-  $('fullscreen').addEventListener('click', () => { Module.zarvokToggleFullScreen(); refocus(); });
+  $('fullscreen').addEventListener('click', () => {
+    try { Module.zarvokToggleFullScreen(); } finally { refocus(); }
+  });
   $('screenshot').addEventListener('click', () => {
     const number = Number(localStorage.getItem('zarvok.shots') || 0);
     try { localStorage.setItem('zarvok.shots', String((number + 1) % 1000)); } catch (e) {}
