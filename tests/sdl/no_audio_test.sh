@@ -2,7 +2,8 @@
 # Without an audio device the game plays silently at its usual pace (run under xvfb-run): the
 # same start-up, three times with SDL's dummy audio device and three times with an audio
 # driver that does not exist, timed from the game's own trace; each time a close request at
-# the idle main screen.
+# the idle main screen. Without a sound device standard error has one line that says so, and
+# none of the sound library's own complaints (ALSA asked for a card that is not there).
 # usage: no_audio_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
@@ -59,6 +60,7 @@ run() {
   [ "$(cat stdout.txt)" = "Zarvok V2.0" ] || fail "$1: standard output '$(cat stdout.txt)', expected 'Zarvok V2.0'"
   [ "$(stat -c %s zarvok.usr)" = 792 ] || fail "$1: the player file was not saved whole"
   echo "$1 ($2): beep $BEEP ms, CONTINUE to the main screen $CONTINUE ms"
+  NO_DEVICE=$(grep -c 'no sound device found' stderr.txt || true)
 }
 
 # Each driver three times, each in a folder of its own: a loaded machine only adds time, so
@@ -74,7 +76,17 @@ paced() {  # paced DRIVER: BEEP and CONTINUE the shortest of three runs
 }
 paced dummy
 WITH_BEEP=$BEEP WITH_CONTINUE=$CONTINUE
+[ "$NO_DEVICE" = 0 ] || fail "dummy: standard error says no sound device was found"
 paced no-such-audio-driver
+[ "$NO_DEVICE" = 1 ] || fail "no-such-audio-driver: $NO_DEVICE lines about no sound device, expected one"
+# ALSA without its card: one line of ours, none of the library's.
+mkdir -p "$WORK/alsa" && cd "$WORK/alsa" || exit 1
+player_file zarvok.usr
+ALSA_CARD=NoSuchCard SDL_AUDIODRIVER=alsa start_game
+wait_until eval 'grep -q "no sound device found" stderr.txt' || fail "ALSA without a card: no line about it"
+kill -TERM "$PID"
+wait_exit || fail "alsa: SIGTERM did not end the program"
+check "ALSA without a card: standard error" "zarvok: no sound device found, the game plays without sound" "$(cat stderr.txt)"
 # The beep lasts 2 x 15 + 14 ms, sounding or not; the paced stretch takes as long as with sound.
 awk -v b="$BEEP" 'BEGIN { exit !(b >= 38 && b <= 54) }' || fail "silent beep lasted $BEEP ms, expected 44"
 awk -v a="$WITH_CONTINUE" -v b="$CONTINUE" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 25 + a / 10) }' ||

@@ -1,8 +1,11 @@
 // The PC speaker: a square wave from SDL's audio thread, tone changes placed by their time.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/backends/sdl/sdl_backend.h"
 
@@ -107,6 +110,28 @@ void ResetTimeline() {
   AudioMs = -1e9;
 }
 
+// The sound library's own complaints (ALSA writes a page of them to standard error when the
+// machine has no sound card) stay off the terminal: its error handler is replaced, in the
+// library SDL itself loads, when the library is there at all.
+extern "C" void QuietSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibrary() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  // The library stays loaded: SDL uses the same one.
+  auto setHandler =
+      reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(QuietSoundLibraryError);
+}
+
+void SayNoSoundDevice() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "zarvok: no sound device found, the game plays without sound\n");
+}
+
 bool OpenDevice() {
   ResetTimeline();
   SDL_AudioSpec want = {}, have = {};
@@ -135,10 +160,15 @@ void CloseDevice() {
 void ToneOpen() {
   if (Device) return;
   if (!AudioStarted) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: the game keeps its pace
+    QuietSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {  // no sound: the game keeps its pace
+      SayNoSoundDevice();
+      return;
+    }
     AudioStarted = true;
   }
   AudioWanted = OpenDevice();
+  if (!AudioWanted) SayNoSoundDevice();
 }
 
 void ToneClose() {

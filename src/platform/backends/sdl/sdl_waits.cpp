@@ -49,20 +49,26 @@ void WaitForEvent(int ms) {
 }
 }  // namespace
 
+// One line on standard error; the game itself then ends with "Init EGA/VGA".
+bool NoDisplay() {
+  std::fprintf(stderr, "zarvok: no display found (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+  return false;
+}
+
 bool BackendOpenDisplay() {
   if (DisplayIsOpen()) return true;
   if (!VideoStarted) {
     // The window's scale must not change the mouse speed.
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
     // No joystick subsystem: with one, SDL's event wait would poll.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return NoDisplay();
     if (!RealVideoDriver()) {
       SDL_Quit();
-      return false;
+      return NoDisplay();
     }
     VideoStarted = true;
   }
-  if (!DisplayOpen()) return false;
+  if (!DisplayOpen()) return NoDisplay();
   ToneOpen();
   // At the default speeds and above the double-speed threshold one mickey moves the
   // pointer about one desktop pixel, as the desktop's own pointer does.
