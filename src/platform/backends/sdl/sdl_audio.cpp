@@ -1,4 +1,5 @@
-// The PC speaker: a square wave from SDL's audio thread, tone changes placed by their time.
+// The PC speaker: a square wave from SDL's audio thread, tone changes placed by their time on
+// the game's clock.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -22,6 +23,9 @@ constexpr double RampMs = 0.3;  // level ramp at on and off, against pops
 constexpr uint32_t QueueSize = 1024;
 // Without a tone or input for this long the device (and its thread) is let go.
 constexpr double IdleReleaseMs = 3000;
+// A tone is placed this much later on the stream at most: the longest recent present, so that
+// a slow frame in the middle of a tone does not hold the tone longer.
+constexpr double MaxLeadMs = 100;
 
 SDL_AudioDeviceID Device = 0;
 int Rate = WantedRate;
@@ -35,6 +39,7 @@ std::atomic<uint32_t> QueueHead{0}, QueueTail{0};
 std::atomic<bool> QueueOverflowed{false};
 std::atomic<uint16_t> LatestHz{0};
 uint16_t LastSetHz = 0;
+double LeadMs = 0;  // chosen when a tone starts from silence, kept until it ends
 
 // Audio thread state.
 double Phase = 0;          // in cycles, 0 <= Phase < 1
@@ -42,6 +47,10 @@ float Level = 0;           // 0 silent .. 1 full
 uint16_t ToneHz = 0;       // the tone switched on (0 = off)
 uint16_t PlayingHz = 0;    // the frequency sounding, kept while the level ramps down
 double AudioMs = -1e9;     // the main thread's time of the next sample
+// Added to the changes' times: a change that came too late for its place sounds at once and
+// moves the rest of its run of tones by as much, so that each keeps its length; back to 0 in
+// silence.
+double LateMs = 0;
 
 // Smooths a step of the square wave at phase 0 (t in cycles, dt cycles per sample).
 double StepCorrection(double t, double dt) {
@@ -79,10 +88,13 @@ void FillAudio(void*, Uint8* stream, int length) {
   const uint32_t head = QueueHead.load(std::memory_order_acquire);
   for (int i = 0; i < frames; ++i) {
     const double at = AudioMs + i * frameMs;
-    while (tail != head && Queue[tail % QueueSize].atMs <= at) {
-      ToneHz = Queue[tail % QueueSize].hz;
+    while (tail != head && Queue[tail % QueueSize].atMs + LateMs <= at) {
+      const ToneChange& change = Queue[tail % QueueSize];
+      if (change.atMs + LateMs < at - frameMs) LateMs = at - change.atMs;
+      ToneHz = change.hz;
       ++tail;
     }
+    if (tail == head && ToneHz == 0 && Level <= 0.0f) LateMs = 0;
     if (ToneHz) PlayingHz = ToneHz;
     const float target = ToneHz ? 1.0f : 0.0f;
     Level = Level < target ? std::min(target, Level + rampStep) : std::max(target, Level - rampStep);
@@ -108,6 +120,7 @@ void ResetTimeline() {
   Level = 0;
   ToneHz = PlayingHz = 0;
   AudioMs = -1e9;
+  LateMs = 0;
 }
 
 // The sound library's own complaints (ALSA writes a page of them to standard error when the
@@ -186,11 +199,12 @@ void ToneWake() {
   if (!Device && AudioWanted) AudioWanted = OpenDevice();
 }
 
-void ToneSet(uint16_t hz) {
+void ToneSet(uint16_t hz, double atMs) {
   if (hz == LastSetHz) return;
   if (!Device) ToneWake();
   if (!Device) return;
   LastActiveMs = ClockNowMs();
+  if (LastSetHz == 0) LeadMs = std::clamp(DisplayPresentCostPeak(), 0.0, MaxLeadMs);
   LastSetHz = hz;
   LatestHz.store(hz);
   const uint32_t head = QueueHead.load(std::memory_order_relaxed);
@@ -198,6 +212,6 @@ void ToneSet(uint16_t hz) {
     QueueOverflowed.store(true);
     return;
   }
-  Queue[head % QueueSize] = ToneChange{ClockNowMs(), hz};
+  Queue[head % QueueSize] = ToneChange{atMs + LeadMs, hz};
   QueueHead.store(head + 1, std::memory_order_release);
 }

@@ -17,6 +17,8 @@ SDL_Window* DisplayWindow();
 bool DisplayPresentIfDue(double budgetMs = 1e9);
 // Milliseconds until a pending present may happen; -1 when none is pending.
 int DisplayMsUntilPresent();
+// The longest recent present in ms (it fades over a few dozen presents).
+double DisplayPresentCostPeak();
 void DisplayRedrawNeeded();  // the window was exposed, resized or its textures were lost
 void DisplayToggleFullScreen();
 void DisplayToggleWholeScale();  // sharp fill <-> whole-number scales, kept in the settings
@@ -64,7 +66,9 @@ PcScanCode PcScanCodeOf(SDL_Scancode scancode);
 // sdl_audio.cpp: the PC-speaker tone.
 void ToneOpen();  // silent when no audio device opens
 void ToneClose();
-void ToneSet(uint16_t hz);  // 0 = off
+// hz 0 = off; atMs: the change's time on the game's clock (ClockNowMs, less the time the
+// pauses of the sounding tone overran).
+void ToneSet(uint16_t hz, double atMs);
 // The device is let go after a few seconds without a tone while the game waits (ToneIdle,
 // from its input polls), and opened again at the first input (ToneWake), before the game
 // can answer it with a tone.

@@ -22,7 +22,10 @@ SDL_Texture* Texture = nullptr;  // the screen, 640 x 480
 // picture's size: every game pixel stays square and none is dropped.
 SDL_Texture* Enlarged = nullptr;
 int EnlargedScale = 0;
-double SlowPresentMs = 0;  // ZARVOK_SLOW_PRESENT_MS: a slowed renderer, for measurements
+// ZARVOK_SLOW_PRESENT_MS=N, for measurements: every other present takes N ms longer, as with
+// a software renderer whose cost varies.
+double SlowPresentMs = 0;
+bool SlowThisPresent = false;
 uint8_t Shown[PageBytes][4];  // page 0 of the four planes as last presented
 uint8_t Indexed[ScreenWidth * ScreenHeight];
 uint32_t Argb[16];
@@ -31,6 +34,7 @@ bool Pending = false;     // a change waits for the next display refresh
 double LastPresentMs = -1e9;
 double RefreshMs = 1000.0 / 60.0;
 double PresentCostMs = 0;  // how long the last present took
+double PresentPeakMs = 0;  // the longest recent one
 int StartScale = 1;
 bool FullScreen = false;
 SDL_Rect Picture = {0, 0, ScreenWidth, ScreenHeight};  // the screen in the output, in its pixels
@@ -140,10 +144,12 @@ void Present() {
   }
   PlacePicture();
   DrawPicture();
-  if (SlowPresentMs > 0) SDL_Delay(static_cast<Uint32>(SlowPresentMs));
+  SlowThisPresent = !SlowThisPresent;
+  if (SlowPresentMs > 0 && SlowThisPresent) SDL_Delay(static_cast<Uint32>(SlowPresentMs));
   SDL_RenderPresent(Renderer);
   LastPresentMs = ClockNowMs();
   PresentCostMs = LastPresentMs - start;
+  PresentPeakMs = std::max(PresentCostMs, PresentPeakMs * 0.95);
   Redraw = false;
   Pending = false;
   TRACE("present %.3f", PresentCostMs);
@@ -214,6 +220,8 @@ int DisplayMsUntilPresent() {
   if (!Window || !Pending) return -1;
   return std::max(0, static_cast<int>(std::ceil(LastPresentMs + RefreshMs - ClockNowMs())));
 }
+
+double DisplayPresentCostPeak() { return PresentPeakMs; }
 
 void DisplayRedrawNeeded() {
   if (!Window) return;

@@ -19,6 +19,12 @@ bool VideoStarted = false;
 int IdleWait = IdleWaitMs;
 double LastDelayEnd = -1e9;
 double LastDelayLate = 0;
+// The game's clock for tones: while a tone sounds, the time its pauses overran is left out, so
+// that the tone's end lies where its pauses put it, whatever a frame cost in between.
+bool ToneSounding = false;
+double ToneLateMs = 0;
+
+double GameTimeMs() { return ClockNowMs() - (ToneSounding ? ToneLateMs : 0.0); }
 
 void AnswerCloseRequest() {
   if (TakeCloseRequest()) OnCloseRequest();
@@ -127,6 +133,7 @@ void BackendDelay(uint32_t ms) {
   }
   LastDelayEnd = ClockNowMs();
   LastDelayLate = LastDelayEnd - target;
+  if (ToneSounding) ToneLateMs += std::max(0.0, LastDelayLate);
   IdleWait = IdleWaitMs;
 }
 
@@ -135,13 +142,17 @@ constexpr double TonePresentBudgetMs = 1.0;
 
 void BackendSound(uint16_t hz) {
   TRACE("tone %u", hz);
-  ToneSet(hz);
+  ToneSet(hz, GameTimeMs());
+  ToneSounding = hz != 0;
+  if (!ToneSounding) ToneLateMs = 0;
   DisplayPresentIfDue(TonePresentBudgetMs);
 }
 
 void BackendNoSound() {
   TRACE("tone 0");
-  ToneSet(0);
+  ToneSet(0, GameTimeMs());
+  ToneSounding = false;
+  ToneLateMs = 0;
   DisplayPresentIfDue(TonePresentBudgetMs);
 }
 
