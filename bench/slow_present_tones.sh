@@ -14,10 +14,11 @@ python3 "$here/../tests/sdl/player_file.py" --types 1,2,2,2 --drag-race 0 zarvok
 cat >play.sh <<'INNER'
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=stream.raw ZARVOK_SEED=7 ZARVOK_SLOW_PRESENT_MS=$2 "$1" &
 pid=$!
-sleep 3; xdotool key KP_Home           # CONTINUE
+# Input every 2 s at most, so that the game keeps its sound device (and the stream its file).
+sleep 2; xdotool key KP_Home           # CONTINUE
 sleep 2; xdotool key KP_Home           # the die, where the pointer waits: the opening race
-for round in 1 2 3 4; do sleep 3; xdotool key KP_Home; done  # its OK button, rounds and rolls
-sleep 3; kill -TERM $pid; wait $pid || true
+for round in 1 2 3 4; do sleep 2; xdotool key KP_Home; done  # its OK button, rounds and rolls
+sleep 2; kill -TERM $pid; wait $pid || true
 INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash play.sh "$zarvok" "$slow" >/dev/null 2>&1
 python3 "$here/stream_tones.py" stream.raw

@@ -1,4 +1,5 @@
-# Shared by the window tests: a private work folder (the current directory from here on),
+# Shared by the window tests: a private work folder (the current directory from here on, and
+# the settings folder),
 # the game's process killed at the end, no leak report for the X and GL libraries, and the
 # helpers that start the game, look at its screen and wait for what a step needs. Source it
 # first, with ZARVOK set; PID is the game's process and WID its window once started.
@@ -9,6 +10,8 @@ WID=
 trap 'kill -KILL "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 cd "$WORK" || exit 1
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# The game's own settings (the scaling choice) from the work folder, not the user's.
+export XDG_CONFIG_HOME="$WORK/config"
 # The longest wait for one step: far beyond what a loaded machine takes, so that a test
 # waits for what it needs and fails only when it never comes.
 WAIT_LIMIT=${WAIT_LIMIT:-60}

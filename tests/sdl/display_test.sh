@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window and the picture on the X display (run under xvfb-run, screen 1280x980, where the
 # window opens at scale 1 and full screen takes scale 2), without a window manager or with
-# one (openbox): the window never gets smaller than one whole screen, and full screen (F11,
+# one (openbox): the window never gets smaller than one whole screen, a window between two whole
+# scales shows the largest 4:3 picture, and full screen (F11,
 # Alt+Enter) covers the display with the picture scaled and letterboxed, then goes back to
 # the window as it was.
 # usage: display_test.sh ZARVOK_BINARY [--window-manager]
@@ -17,6 +18,14 @@ picture_at() {  # picture_at X Y SCALE [bars]: the whole picture there (and blac
   SHOWN=$(python3 "$HERE/window_pixels.py" window.xwd "$SHOT" "$1" "$2" "$3")
   read -r matched of bars <<<"$SHOWN"
   [ "$matched" = "$of" ] && { [ "${4:-}" != bars ] || [ "$bars" = yes ]; }
+}
+# sharp_picture_at X Y W H: the picture scaled to W x H there, crisp (scaled_picture.py).
+sharp_picture_at() {
+  look || return 1
+  xwd -id "$WID" -silent >window.xwd || return 1
+  SHOWN=$(python3 "$HERE/scaled_picture.py" window.xwd "$SHOT" "$@" 2>&1 | tr '\n' ' ')
+  read -r bad _ _ black _ <<<"$SHOWN"
+  [ "$bad" = 0 ] && [ "$black" = yes ]
 }
 # Where the window's inside lies on the display and its size: "X Y WxH".
 place() {
@@ -61,8 +70,8 @@ check "the picture fills the window" "3072 3072" "$(echo "$SHOWN" | cut -d' ' -f
 if [ -n "${WM_PID:-}" ]; then
   xdotool windowsize "$WID" 900 700
   wait_until size_is 900x700 || fail "the window did not grow to 900x700 ($(place))"
-  wait_until picture_at 130 110 1 ||
-    fail "at 900x700 the picture is not centred at scale 1 ($SHOWN)"
+  wait_until sharp_picture_at 0 12 900 675 ||
+    fail "at 900x700 the picture is not the largest 4:3 one, crisp ($SHOWN)"
   xdotool windowsize "$WID" 400 300
   wait_until size_is_not 900x700
   check "an attempt at 400x300 stops at one screen" 640x480 "$(place | cut -d' ' -f3)"

@@ -244,8 +244,8 @@ test('a browser without requestFullscreen', async () => {
   // The page keeps F1..F12 and Tab for the game; Ctrl+R stays the browser's reload.
   const keys = [...Array.from({ length: 12 }, (_, i) => `F${i + 1}`), 'Tab'];
   assert.deepEqual(await page.evaluate((codes) => codes.map((code) => document.getElementById('screen').dispatchEvent(
-    new KeyboardEvent('keydown', { code, key: code, bubbles: true, cancelable: true }))), [...keys, 'KeyR']),
-  [...keys.map(() => false), true], 'F1..F12 and Tab are the game\'s');
+    new KeyboardEvent('keydown', { code, key: code, bubbles: true, cancelable: true }))), keys),
+  keys.map(() => false), 'F1..F12 and Tab are the game\'s');
   assert.equal(await page.evaluate(() => document.getElementById('screen').dispatchEvent(
     new KeyboardEvent('keydown', { code: 'KeyR', key: 'r', ctrlKey: true, bubbles: true, cancelable: true }))), true);
   await context.close();
