@@ -22,11 +22,13 @@ cmake --build "$build"
 zarvok="$build/zarvok"
 runner="$build/zarvok-script"
 
-results="$(mktemp)"
-trap 'rm -f "$results"' EXIT
+results="$(mktemp)" tones="$(mktemp)"
+trap 'rm -f "$results" "$tones"' EXIT
 echo "Measuring the game under Xvfb (seed $seed, delay factors ${delays[*]})..."
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash "$here/bench/sdl_measure.sh" "$zarvok" "$runner" "$seed" "${delays[@]}" | tee -a "$results"
+echo "Measuring the tones under a slowed renderer..."
+bash "$here/bench/slow_present_tones.sh" "$zarvok" 50 | tee "$tones"
 echo "Measuring headless throughput ($games games)..."
 bash "$here/bench/headless_games.sh" "$runner" "$games" | tee -a "$results"
 # The same loop spawning /bin/true instead: what the loop itself costs a game.
@@ -175,6 +177,17 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "| Benchmark (/0 fast, /1 general) | Time per iteration |"
   echo "|---|---|"
   awk '{ printf "| %s | %s %s |\n", $1, $2, $3 }' "$draw"
+  echo
+  echo "## Tones under a slowed renderer"
+  echo
+  echo "\`bench/slow_present_tones.sh zarvok 50\`: every other present 50 ms longer"
+  echo "(\`ZARVOK_SLOW_PRESENT_MS=50\`), the start-up, CONTINUE and the opening race with the"
+  echo "keypad; \"tone\" is when the game switched each tone, \"placed\" where it lies on the audio"
+  echo "stream (its start and end at their times on the game's clock)."
+  echo
+  echo '```'
+  cat "$tones"
+  echo '```'
   echo
   echo "## Raw results"
   echo

@@ -214,4 +214,5 @@ void ToneSet(uint16_t hz, double atMs) {
   }
   Queue[head % QueueSize] = ToneChange{atMs + LeadMs, hz};
   QueueHead.store(head + 1, std::memory_order_release);
+  TRACE("placed %u %.3f", hz, atMs + LeadMs);
 }
