@@ -64,12 +64,13 @@
   };
 
   // The room the visible viewport leaves (a phone's layout viewport may be wider than what
-  // is shown), without the bar under the screen.
+  // is shown), without the bar under the screen; a pinch zoom into the page does not count.
   const fit = () => {
     const seen = window.visualViewport;
     const page = document.documentElement;
-    const width = Math.min(page.clientWidth, seen ? seen.width : innerWidth);
-    const height = Math.min(page.clientHeight, seen ? seen.height : innerHeight);
+    const zoom = seen ? Math.max(1, seen.scale) : 1;
+    const width = Math.min(page.clientWidth, seen ? seen.width * zoom : innerWidth);
+    const height = Math.min(page.clientHeight, seen ? seen.height * zoom : innerHeight);
     const bar = document.fullscreenElement ? 0 : $('bar').offsetHeight + 12;
     const ratio = window.devicePixelRatio || 1;
     const roomW = Math.max(64, Math.floor(width * ratio)), roomH = Math.max(48, Math.floor((height - bar) * ratio));
