@@ -22,7 +22,10 @@ void DisplayToggleFullScreen();
 bool DisplayIsFullScreen();
 // The window point (in the window's own coordinates) that shows screen point x, y.
 void DisplayWindowPoint(int x, int y, int& windowX, int& windowY);
-void DisplayScreenshot();  // zarvokNNN.png in the current directory, the next free number
+// zarvokNNN.png in the current directory, the next free number; a screenshot that cannot be
+// saved leaves no file and says so in the window's title for a few seconds.
+void DisplayScreenshot();
+void DisplayNoticeOver();  // the title back after that notice (its timer's event)
 // The integer scale the window was opened with (the base of the mouse speed).
 int DisplayStartScale();
 
