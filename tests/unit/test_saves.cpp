@@ -109,11 +109,14 @@ TEST(Saves, TwoGamesInOneFolderNeverTearTheFile) {
   // Each plays a game of its own with the human seat, saving after every move of it.
   WorkFolder::Write(dir + "/play.zs", PlayingScript(400) + "close\n");
   std::atomic<int> running{2};
-  auto game = [&](int seed) {
-    const std::string command = "cd '" + dir + "' && " + ZARVOK_SCRIPT_BIN + " --seed " +
-                                std::to_string(seed) + " play.zs > out" + std::to_string(seed) +
-                                ".txt 2>&1";
-    std::system(command.c_str());
+  // Each side plays four games one after another, from the file as the other left it.
+  auto game = [&](int side) {
+    for (int seed = side; seed <= 8; seed += 2) {
+      const std::string command = "cd '" + dir + "' && " + ZARVOK_SCRIPT_BIN + " --seed " +
+                                  std::to_string(seed) + " play.zs >> out" +
+                                  std::to_string(side) + ".txt 2>&1";
+      std::system(command.c_str());
+    }
     --running;
   };
   std::thread first(game, 1), second(game, 2);
