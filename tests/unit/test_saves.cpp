@@ -238,6 +238,8 @@ TEST(Saves, ThePlayersOwnSetupOfAFileSurvivesASave) {
        false, "sync/mine.usr", "link to sync/link", "mode 644, owner " + self},
       {"a file of mode 600", "chmod 600 zarvok.usr;", false, "zarvok.usr", "file",
        "mode 600, owner " + self},
+      {"a file of mode 664, the program's mask 077", "chmod 664 zarvok.usr; umask 077;", false,
+       "zarvok.usr", "file", "mode 664, owner " + self},
       {"a file of mode 640 of another owner", root ? "chown 65534:65534 zarvok.usr; chmod 640 zarvok.usr;" : "chmod 640 zarvok.usr;",
        false, "zarvok.usr", "file", root ? "mode 640, owner 65534:65534" : "mode 640, owner " + self},
       {"a writable file in a folder the player may not write",
