@@ -89,8 +89,8 @@ TEST(Saves, AWinEntersTheHallOfFameOnceHoweverTheProgramEndsAfterIt) {
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));
       // The die click, then only as long as the saved game needs to its end.
-      const ScriptRun run = RunScript(AtMainScreen + "clickhere\nwait 20000\n" + c.end,
-                                      {.files = files});
+      const ScriptRun run =
+          RunScript(AtMainScreen + "clickhere\nwait 20000\n" + c.end, {.files = files});
       EXPECT_EQ(run.exitCode, c.end.empty() ? 0 : 1) << run.err;
       EXPECT_EQ(run.File(HighScores), OneWin());
       const std::string saved = run.File(PlayerFile);
@@ -104,7 +104,8 @@ TEST(Saves, AWinEntersTheHallOfFameOnceHoweverTheProgramEndsAfterIt) {
 // Two games started in one folder save into the same file: every version of it that a reader
 // can find there is a whole file of 792 bytes that the game loads, the last save wins.
 TEST(Saves, TwoGamesInOneFolderNeverTearTheFile) {
-  const ScriptRun folder = RunScript("", {.files = {{PlayerFile, GamePlayerFile({.seats = "HCCC"})}}});
+  const ScriptRun folder =
+      RunScript("", {.files = {{PlayerFile, GamePlayerFile({.seats = "HCCC"})}}});
   const std::string dir = folder.dir;
   // Each plays a game of its own with the human seat, saving after every move of it.
   WorkFolder::Write(dir + "/play.zs", PlayingScript(400) + "close\n");
@@ -113,8 +114,8 @@ TEST(Saves, TwoGamesInOneFolderNeverTearTheFile) {
   auto game = [&](int side) {
     for (int seed = side; seed <= 8; seed += 2) {
       const std::string command = "cd '" + dir + "' && " + ZARVOK_SCRIPT_BIN + " --seed " +
-                                  std::to_string(seed) + " play.zs >> out" +
-                                  std::to_string(side) + ".txt 2>&1";
+                                  std::to_string(seed) + " play.zs >> out" + std::to_string(side) +
+                                  ".txt 2>&1";
       std::system(command.c_str());
     }
     --running;
@@ -129,7 +130,8 @@ TEST(Saves, TwoGamesInOneFolderNeverTearTheFile) {
     if (fd >= 0) {
       char buffer[2048];
       ssize_t got;
-      while ((got = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+      while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<std::size_t>(got));
       ::close(fd);
     }
     ++reads;
@@ -143,7 +145,8 @@ TEST(Saves, TwoGamesInOneFolderNeverTearTheFile) {
       << "in " << reads << " reads";
   EXPECT_GT(versions.size(), 20u) << "the games saved too seldom to show anything";
   for (const char* name : {"out1.txt", "out2.txt"})
-    EXPECT_EQ(WorkFolder::Read(dir + "/" + std::string(name)).find("error"), std::string::npos) << name;
+    EXPECT_EQ(WorkFolder::Read(dir + "/" + std::string(name)).find("error"), std::string::npos)
+        << name;
   EXPECT_EQ(WorkFolder::LeftBeside(dir + "/" + PlayerFile), std::vector<std::string>{});
   // Some of the versions seen, each loaded and saved again by the game.
   int tried = 0;
@@ -175,12 +178,15 @@ TEST(Saves, NothingUnderTheNameOfANewFileIsUsed) {
   std::string traps;
   for (const auto& [file, last] : {std::pair{PlayerFile, 45}, std::pair{HighScores, 60}})
     traps += "for n in $(seq 0 3 " + std::to_string(last) + "); do mkfifo " + file +
-             ".$$.$n; ln -s victim " + file + ".$$.$((n+1)); mkdir " + file + ".$$.$((n+2)); done; ";
+             ".$$.$n; ln -s victim " + file + ".$$.$((n+1)); mkdir " + file +
+             ".$$.$((n+2)); done; ";
   const Case cases[] = {
       {"a pipe at the old name", "mkfifo zarvok.usr.new; timeout 60", {{"zarvok.usr.new", "pipe"}}},
-      {"a link at the old name", "ln -s victim zarvok.usr.new; timeout 60",
+      {"a link at the old name",
+       "ln -s victim zarvok.usr.new; timeout 60",
        {{"zarvok.usr.new", "link to victim"}}},
-      {"a folder at the old name", "mkdir zarvok.usr.new; timeout 60",
+      {"a folder at the old name",
+       "mkdir zarvok.usr.new; timeout 60",
        {{"zarvok.usr.new", "folder"}}},
       {"pipes, links and folders at the names it tries", traps + "exec", {}},
   };
@@ -232,24 +238,28 @@ TEST(Saves, ThePlayersOwnSetupOfAFileSurvivesASave) {
   };
   const std::string self = std::to_string(::geteuid()) + ":" + std::to_string(::getegid());
   const Case cases[] = {
-      {"a link into another folder", "mkdir sync; mv zarvok.usr sync/mine.usr; ln -s sync/mine.usr zarvok.usr;",
-       false, "sync/mine.usr", "link to sync/mine.usr", "mode 644, owner " + self},
-      {"a link to a link", "mkdir sync; mv zarvok.usr sync/mine.usr; ln -s mine.usr sync/link; ln -s sync/link zarvok.usr;",
+      {"a link into another folder",
+       "mkdir sync; mv zarvok.usr sync/mine.usr; ln -s sync/mine.usr zarvok.usr;", false,
+       "sync/mine.usr", "link to sync/mine.usr", "mode 644, owner " + self},
+      {"a link to a link",
+       "mkdir sync; mv zarvok.usr sync/mine.usr; ln -s mine.usr sync/link; ln -s sync/link "
+       "zarvok.usr;",
        false, "sync/mine.usr", "link to sync/link", "mode 644, owner " + self},
       {"a file of mode 600", "chmod 600 zarvok.usr;", false, "zarvok.usr", "file",
        "mode 600, owner " + self},
       {"a file of mode 664, the program's mask 077", "chmod 664 zarvok.usr; umask 077;", false,
        "zarvok.usr", "file", "mode 664, owner " + self},
-      {"a file of mode 640 of another owner", root ? "chown 65534:65534 zarvok.usr; chmod 640 zarvok.usr;" : "chmod 640 zarvok.usr;",
-       false, "zarvok.usr", "file", root ? "mode 640, owner 65534:65534" : "mode 640, owner " + self},
-      {"a writable file in a folder the player may not write",
-       "chmod 666 zarvok.usr; chmod 555 .;", true, "zarvok.usr", "file", ""},
+      {"a file of mode 640 of another owner",
+       root ? "chown 65534:65534 zarvok.usr; chmod 640 zarvok.usr;" : "chmod 640 zarvok.usr;",
+       false, "zarvok.usr", "file",
+       root ? "mode 640, owner 65534:65534" : "mode 640, owner " + self},
+      {"a writable file in a folder the player may not write", "chmod 666 zarvok.usr; chmod 555 .;",
+       true, "zarvok.usr", "file", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunOptions options{.files = {{PlayerFile, old}}};
-    options.shellPrefix =
-        "umask 022; " + (c.ordinaryUser ? AsOrdinaryUser(c.setup) : c.setup);
+    options.shellPrefix = "umask 022; " + (c.ordinaryUser ? AsOrdinaryUser(c.setup) : c.setup);
     const ScriptRun run = RunScript(ContinueAndQuit, options);
     std::system(("chmod -R u+rwX '" + run.dir + "'").c_str());
     EXPECT_EQ(run.exitCode, 1) << run.err;
