@@ -83,13 +83,15 @@ int CreateBeside(const std::string& target, const struct stat* old, std::string&
     const int fd = CreateNewFile(tempName.c_str(), mode);
     if (fd >= 0) {
       if (old) {
-        // The old file's permissions (the process's mask left out) and, where allowed, its owner.
-        ::fchmod(fd, old->st_mode & 07777);
+        // The old file's owner where allowed (only root may give a file away; a group of the
+        // program's user it may), then its permissions, the process's mask left out.
 #ifndef __EMSCRIPTEN__
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
-          // Not allowed (only root may give a file away): the new file stays the program's.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+          // The new file stays the program's.
         }
 #endif
+        ::fchmod(fd, old->st_mode & 07777);
       }
       return fd;
     }

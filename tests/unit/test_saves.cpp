@@ -253,6 +253,12 @@ TEST(Saves, ThePlayersOwnSetupOfAFileSurvivesASave) {
        root ? "chown 65534:65534 zarvok.usr; chmod 640 zarvok.usr;" : "chmod 640 zarvok.usr;",
        false, "zarvok.usr", "file",
        root ? "mode 640, owner 65534:65534" : "mode 640, owner " + self},
+      // The program's user may not give the file back to its owner, but to its group.
+      {"a file of another owner's group, written by a member of it",
+       root ? "chown 0:100 zarvok.usr; chmod 664 zarvok.usr; chmod 777 .; "
+              "setpriv --reuid=65534 --regid=65534 --groups=100"
+            : "chmod 664 zarvok.usr;",
+       false, "zarvok.usr", "file", root ? "mode 664, owner 65534:100" : "mode 664, owner " + self},
       {"a writable file in a folder the player may not write", "chmod 666 zarvok.usr; chmod 555 .;",
        true, "zarvok.usr", "file", ""},
   };
