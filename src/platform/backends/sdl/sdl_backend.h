@@ -25,7 +25,7 @@ void DisplayWindowPoint(int x, int y, int& windowX, int& windowY);
 // zarvokNNN.png in the current directory, the next free number; a screenshot that cannot be
 // saved leaves no file and says so in the window's title for a few seconds.
 void DisplayScreenshot();
-void DisplayNoticeOver();  // the title back after that notice (its timer's event)
+void DisplayEvent(const SDL_Event& event);  // the display's own events (that notice's end)
 // The integer scale the window was opened with (the base of the mouse speed).
 int DisplayStartScale();
 

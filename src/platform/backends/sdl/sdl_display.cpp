@@ -32,10 +32,11 @@ bool PlacedByHand = false;
 
 constexpr Uint32 NoticeMs = 4000;  // how long the title tells of a failed screenshot
 SDL_TimerID NoticeTimer = 0;
+Uint32 NoticeOverEvent = 0;  // the display's own event type, registered at the first notice
 
 Uint32 NoticeOver(Uint32, void*) {
   SDL_Event event{};
-  event.type = SDL_USEREVENT;
+  event.type = NoticeOverEvent;
   SDL_PushEvent(&event);  // the title goes back on the main thread
   return 0;
 }
@@ -43,6 +44,8 @@ Uint32 NoticeOver(Uint32, void*) {
 void ShowNotice(const char* text) {
   if (!Window) return;
   SDL_SetWindowTitle(Window, text);
+  if (NoticeOverEvent == 0) NoticeOverEvent = SDL_RegisterEvents(1);
+  if (NoticeOverEvent == static_cast<Uint32>(-1)) return;  // no event to end it: it stays
   if (NoticeTimer) SDL_RemoveTimer(NoticeTimer);
   NoticeTimer = SDL_AddTimer(NoticeMs, NoticeOver, nullptr);
 }
@@ -155,7 +158,8 @@ void DisplayClose() {
 
 bool DisplayIsOpen() { return Window != nullptr; }
 
-void DisplayNoticeOver() {
+void DisplayEvent(const SDL_Event& event) {
+  if (NoticeOverEvent == 0 || event.type != NoticeOverEvent) return;
   NoticeTimer = 0;
   if (Window) SDL_SetWindowTitle(Window, "Zarvok");
 }

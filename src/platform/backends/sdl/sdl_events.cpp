@@ -232,10 +232,8 @@ void HandleEvent(const SDL_Event& event, char typed) {
     case SDL_RENDER_DEVICE_RESET:
       DisplayRedrawNeeded();
       break;
-    case SDL_USEREVENT:
-      DisplayNoticeOver();
-      break;
     default:
+      DisplayEvent(event);
       break;
   }
 }
