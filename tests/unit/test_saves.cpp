@@ -102,12 +102,13 @@ TEST(Saves, AWinEntersTheHallOfFameOnceHoweverTheProgramEndsAfterIt) {
 }
 
 // Two games started in one folder save into the same file: every version of it that a reader
-// can find there is a whole file of 792 bytes that the game loads, the last save wins.
+// can find there is a whole file of 792 bytes that the game loads, and no new file is left.
 TEST(Saves, TwoGamesInOneFolderNeverTearTheFile) {
+  // The folder with the player file (a start that ends at once leaves it as it was).
   const ScriptRun folder =
       RunScript("", {.files = {{PlayerFile, GamePlayerFile({.seats = "HCCC"})}}});
   const std::string dir = folder.dir;
-  // Each plays a game of its own with the human seat, saving after every move of it.
+  // Each game is played with the human seat, saving after every move of it.
   WorkFolder::Write(dir + "/play.zs", PlayingScript(400) + "close\n");
   std::atomic<int> running{2};
   // Each side plays four games one after another, from the file as the other left it.
