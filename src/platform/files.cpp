@@ -72,6 +72,25 @@ void SyncFolder(const std::string& folder) {
 #endif
 }
 
+// Writes the bytes of the file from over those of the file to, which ends where they end;
+// false when any of it failed.
+bool CopyOver(const std::string& from, const std::string& to) {
+  const int in = OpenPlainFile(from.c_str(), O_RDONLY);
+  if (in < 0) return false;
+  std::string bytes;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = ::read(in, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  ::close(in);
+  if (got < 0) return false;
+  const int out = OpenPlainFile(to.c_str(), O_WRONLY | O_NOFOLLOW);
+  if (out < 0) return false;
+  bool written = ::pwrite(out, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+  written = written && ::ftruncate(out, static_cast<off_t>(bytes.size())) == 0 && ::fsync(out) == 0;
+  return ::close(out) == 0 && written;
+}
+
 // A new file beside the target, under a name no other save uses: the target's name, the
 // program's process number and a count. Created exclusively, so nothing found under that name
 // (a file of another game, a link, a pipe, a folder) is ever used; the next name is tried.
@@ -211,11 +230,16 @@ bool CloseFile(RecordFile& file) {
   file.handle = nullptr;
   file.writing = false;
   if (!file.inPlace) {
-    if (std::rename(file.tempName.c_str(), file.target.c_str()) != 0) {
+    if (std::rename(file.tempName.c_str(), file.target.c_str()) == 0) {
+      SyncFolder(FolderOf(file.target));
+    } else if ((errno == EPERM || errno == EACCES) && CopyOver(file.tempName, file.target)) {
+      // A shared folder that lets the program make files but not replace another user's
+      // (the sticky bit): the file itself takes the new bytes.
+      std::remove(file.tempName.c_str());
+    } else {
       AbandonWrite(file);
       return false;
     }
-    SyncFolder(FolderOf(file.target));
   }
   file.tempName.clear();
   file.inPlace = false;

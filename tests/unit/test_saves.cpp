@@ -260,6 +260,9 @@ TEST(Saves, ThePlayersOwnSetupOfAFileSurvivesASave) {
               "setpriv --reuid=65534 --regid=65534 --groups=100"
             : "chmod 664 zarvok.usr;",
        false, "zarvok.usr", "file", root ? "mode 664, owner 65534:100" : "mode 664, owner " + self},
+      {"another user's writable file in a shared folder that keeps each user's files (sticky)",
+       "chmod 666 zarvok.usr; chmod 1777 .;", true, "zarvok.usr", "file",
+       root ? "mode 666, owner 0:0" : "mode 666, owner " + self},
       {"a writable file in a folder the player may not write", "chmod 666 zarvok.usr; chmod 555 .;",
        true, "zarvok.usr", "file", ""},
   };
