@@ -1,6 +1,7 @@
 # The real game in an X server: the window, keypad and mouse, platform keys, a close
 # request; a game played from start-up to quit; quick clicks; /NOMOUSE; the window's size and
-# full screen with and without a window manager; the audio device while idle; no display;
+# full screen with and without a window manager; the audio device while idle; a screenshot that
+# cannot be saved; no display;
 # and the idle processor time (a benchmark, printed only). Every test waits for what it needs
 # (up to a minute a step), so a loaded machine makes it slower, not wrong.
 if(TARGET zarvok)
@@ -27,6 +28,7 @@ if(TARGET zarvok)
     sdl_window_test(sdl_quick_input quick_input_test.sh 1280x1024)
     sdl_window_test(sdl_no_mouse no_mouse_test.sh 1280x1024)
     sdl_window_test(sdl_audio_idle audio_idle_test.sh 1280x1024)
+    sdl_window_test(sdl_screenshot screenshot_test.sh 1280x1024)
     if(XWD AND XPROP AND XWININFO)
       sdl_window_test(sdl_display_no_window_manager display_test.sh 1280x980)
       sdl_window_test(sdl_scaling scaling_test.sh 1280x1024)

@@ -1,14 +1,17 @@
 // Screenshots: 640 x 480 colour numbers as 8-bit indexed PNG files with the VGA palette.
 #include <png.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/video.h"
 
-bool WriteIndexedPng(const char* path, const uint8_t* pixels) {
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
+namespace {
+// Writes the picture into the open file and closes it; false when any of it failed.
+bool WritePngInto(std::FILE* file, const uint8_t* pixels) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
@@ -36,7 +39,33 @@ bool WriteIndexedPng(const char* path, const uint8_t* pixels) {
     png_write_row(png, const_cast<png_bytep>(pixels + y * ScreenWidth));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  const bool flushed = std::fflush(file) == 0;
+  return std::fclose(file) == 0 && flushed;
+}
+}  // namespace
+
+bool WriteIndexedPng(const char* path, const uint8_t* pixels) {
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file) return false;
+  return WritePngInto(file, pixels);
+}
+
+bool WriteNewIndexedPng(const char* path, const uint8_t* pixels, bool& nameTaken) {
+  nameTaken = false;
+  const int fd = CreateNewFile(path, 0666);
+  if (fd < 0) {
+    nameTaken = errno == EEXIST;
+    return false;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    ::close(fd);
+    std::remove(path);
+    return false;
+  }
+  if (WritePngInto(file, pixels)) return true;
+  std::remove(path);  // a picture cut short is no picture
+  return false;
 }
 
 bool ReadIndexedPng(const char* path, uint8_t* pixels) {

@@ -42,5 +42,8 @@ extern const uint8_t VgaPalette[16][3];
 
 // Writes 640 x 480 colour numbers as an 8-bit indexed PNG with the VGA palette; false on failure.
 bool WriteIndexedPng(const char* path, const uint8_t* pixels);
+// The same as a file that did not exist (nothing under that name is used: nameTaken is then
+// set); a picture that cannot be written whole leaves no file.
+bool WriteNewIndexedPng(const char* path, const uint8_t* pixels, bool& nameTaken);
 // Reads such a PNG back into 640 x 480 colour numbers; false when it is not one.
 bool ReadIndexedPng(const char* path, uint8_t* pixels);

@@ -106,6 +106,12 @@ void RecordWinner(uint8_t w) {
   candidate.Recorded = 1;
   RankHighScores();
   SaveHighScores();
+  // The win is in the list now: the player file may no longer hold the game, or a start after
+  // a close here (or at the options screen) would play it to the same end and record it again.
+  const uint8_t playing = CurrentPlayer;
+  CurrentPlayer = 0;
+  SavePlayerFile();
+  CurrentPlayer = playing;
 }
 
 void DrawTable() {

@@ -110,6 +110,21 @@ std::string AsOrdinaryUser(const std::string& setup) {
   return outputs + setup + " setpriv --reuid=65534 --regid=65534 --clear-groups";
 }
 
+std::string OnAFullDisk(const std::vector<std::string>& keep) {
+  std::string binds;
+  for (const std::string& name : keep)
+    binds += "mount --bind \"$real\"/" + name + " " + name + " || exit 3; ";
+  const std::string inside =
+      "real=$(mktemp -d) && mount --bind . \"$real\" && mount -t tmpfs -o size=256k tmpfs . && "
+      "cd \"$PWD\" && cp -a \"$real\"/. . || { echo cannot make a full disk >&2; exit 3; }; " +
+      binds +
+      "cat /dev/zero > filler 2>/dev/null; "
+      "\"$0\" \"$@\"; status=$?; "
+      "cp zarvok.usr zarvok.hgh \"$real\"/ 2>/dev/null; exit $status";
+  const std::string unshare = ::geteuid() == 0 ? "unshare -m" : "unshare -rm";
+  return "touch tones.txt; " + unshare + " sh -c " + Quote(inside);
+}
+
 std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }

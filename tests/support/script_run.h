@@ -50,5 +50,12 @@ ScriptRun RunScript(const std::string& script, const RunOptions& options = {});
 // runner's own output files exist beforehand, since the folder may not take new ones.
 std::string AsOrdinaryUser(const std::string& setup);
 
+// A shell prefix that runs the program on a disk with no room left: its folder is copied onto a
+// small memory file system (mounted in a mount namespace of its own, as root or in a user
+// namespace), which is then filled up. The names in keep (files or folders already in the
+// folder, the runner's own outputs) stay on the real disk; the game files come back to the
+// folder afterwards. Where no such disk can be made, the run ends with exit code 3 and says why.
+std::string OnAFullDisk(const std::vector<std::string>& keep);
+
 // Helpers for building scripts.
 std::string Click(int x, int y);

@@ -1,5 +1,6 @@
 // Test support: a fresh, empty current directory for the length of one test.
 #pragma once
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,6 +40,23 @@ class WorkFolder {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   static bool Exists(const std::string& name) { return ::access(name.c_str(), F_OK) == 0; }
+  // The names beside a file that begin with its name and a dot: new versions of it left
+  // half-way by a save.
+  static std::vector<std::string> LeftBeside(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+      while (const dirent* entry = ::readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+          names.push_back(name);
+      }
+      ::closedir(d);
+    }
+    return names;
+  }
 
  private:
   std::string before_;

@@ -99,7 +99,7 @@ TEST(Autosave, ACloseDuringThePickLeavesTheFileOfTheLastRest) {
 TEST(Autosave, AnUnwritableDiskChangesNothingOfTheGame) {
   struct Case {
     const char* disk;
-    std::string setup;
+    std::string prefix;
     int exitCode;
     std::string out;
     bool fileKept;
@@ -107,10 +107,13 @@ TEST(Autosave, AnUnwritableDiskChangesNothingOfTheGame) {
   // The shots go to a folder of their own that always takes them.
   const std::string shots = "mkdir shots; chmod 777 shots; chmod 666 zarvok.usr;";
   const Case cases[] = {
-      {"writable", shots, 1, "Zarvok V2.0\n", false},
-      {"a read-only folder", shots + "chmod 555 .;", 1, "Zarvok V2.0\n", true},
-      // The new file lies on a device that is always full and cannot be taken away.
-      {"a full disk", shots + "ln -s /dev/full zarvok.usr.new; chmod 555 .;", 101,
+      {"writable", AsOrdinaryUser(shots), 1, "Zarvok V2.0\n", false},
+      {"a read-only folder and file", AsOrdinaryUser(shots + "chmod 444 zarvok.usr; chmod 555 .;"),
+       1, "Zarvok V2.0\n", true},
+      // No new file can be made beside it: the file itself is written.
+      {"a read-only folder, the file writable", AsOrdinaryUser(shots + "chmod 555 .;"), 1,
+       "Zarvok V2.0\n", false},
+      {"a full disk", "mkdir shots; " + OnAFullDisk({"shots", "tones.txt"}), 101,
        "\nRuntime error 101\n", true},
   };
   const std::string file = HumanToRoll(false) + UnsavedTail;
@@ -120,7 +123,7 @@ TEST(Autosave, AnUnwritableDiskChangesNothingOfTheGame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.disk);
     RunOptions options{.seed = RollOfFour, .files = {{PlayerFile, file}}};
-    options.shellPrefix = AsOrdinaryUser(c.setup);
+    options.shellPrefix = c.prefix;
     runs.push_back(RunScript(script, options));
     const ScriptRun& run = runs.back();
     std::system(("chmod -R u+rwX '" + run.dir + "'").c_str());

@@ -36,13 +36,17 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-// Names in the folder that end in ".new": a save left half-way.
-std::vector<std::string> LeftOvers(const std::string& dir) {
+// Names in the folder that begin with a game file's name and go on: a save left half-way
+// (besides the one left there by the case itself).
+std::vector<std::string> LeftOvers(const std::string& dir, const std::string& planted = "") {
   std::vector<std::string> names;
   if (DIR* d = ::opendir(dir.c_str())) {
     while (const dirent* entry = ::readdir(d)) {
       const std::string name = entry->d_name;
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".new") == 0) names.push_back(name);
+      for (const std::string& file : {PlayerFile, HighScores})
+        if (name.size() > file.size() && name.compare(0, file.size() + 1, file + ".") == 0 &&
+            name != planted)
+          names.push_back(name);
     }
     ::closedir(d);
   }
@@ -96,6 +100,7 @@ struct FileFault {
   int exitCode;
   std::string out;
   FileCheck playerFile, highScores;
+  std::string planted = "";  // a file of the case that looks like a save left half-way
 };
 
 void ExpectOutcome(const FileFault& c, const ScriptRun& run) {
@@ -103,7 +108,10 @@ void ExpectOutcome(const FileFault& c, const ScriptRun& run) {
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(c.playerFile(run, PlayerFile), "") << PlayerFile;
   EXPECT_EQ(c.highScores(run, HighScores), "") << HighScores;
-  EXPECT_EQ(LeftOvers(run.dir), std::vector<std::string>{});
+  EXPECT_EQ(LeftOvers(run.dir, c.planted), std::vector<std::string>{});
+  if (!c.planted.empty()) {
+    EXPECT_EQ(run.File(c.planted), c.files.at(c.planted));
+  }
 }
 
 ScriptRun RunFault(const FileFault& c) {
@@ -129,8 +137,8 @@ TEST(Faults, FileFaultsOfBothFilesEndAsDefinedAndLoseNothing) {
   const std::string winnerOnly = ScoreRecord("Ann", -5, 1, 0) + ScoreRecord("", -10, 0, 0, 0) +
                                  ScoreRecord("", -10, 0, 0, 0) + ScoreRecord("", -10, 0, 0, 0) +
                                  ScoreRecord("", -10, 0, 0, 0);
-  // A save that cannot be written whole: the new file lies on a device that is always full.
-  const std::string fullDisk = "ln -s /dev/full ";
+  // A save that cannot be written whole: the folder lies on a disk with no room left.
+  const std::string fullDisk = OnAFullDisk({"tones.txt"});
 
   // clang-format off
   const FileFault cases[] = {
@@ -142,11 +150,12 @@ TEST(Faults, FileFaultsOfBothFilesEndAsDefinedAndLoseNothing) {
       {"a folder in the player file's place: the first-run defaults, nothing saved", {},
        "mkdir zarvok.usr;", false, FirstRunAndQuit, 1, bye, StillAFolder(), Absent()},
       {"disk full while saving the player file", {{PlayerFile, plain + "old tail"}},
-       fullDisk + "zarvok.usr.new;", false, ContinueAndQuit, 101, error101,
+       fullDisk, false, ContinueAndQuit, 101, error101,
        Exactly(plain + "old tail"), Absent()},
-      {"a half-written player file left by an earlier run is replaced",
+      // The name an earlier version wrote its new file under is nothing of this one's.
+      {"a half-written player file left by an earlier version: the save is made, it stays",
        {{PlayerFile, plain + "old tail"}, {PlayerFile + ".new", "half a save"}},
-       "", false, ContinueAndQuit, 1, bye, Exactly(plain), Absent()},
+       "", false, ContinueAndQuit, 1, bye, Exactly(plain), Absent(), PlayerFile + ".new"},
 
       // The high-score file, met at the end of a game (read, ranked, written back).
       {"high-score file missing: made with the winner", {{PlayerFile, game}},
@@ -179,7 +188,7 @@ TEST(Faults, FileFaultsOfBothFilesEndAsDefinedAndLoseNothing) {
        StillAFolder()},
       // The game in progress is not saved either: the program stops before the player file.
       {"disk full while saving the high-score file", {{PlayerFile, game}, {HighScores, oldScores}},
-       fullDisk + "zarvok.hgh.new;", false, PlayToTheEnd, 101, error101, Exactly(game),
+       fullDisk, false, PlayToTheEnd, 101, error101, Exactly(game),
        Exactly(oldScores)},
   };
   // clang-format on

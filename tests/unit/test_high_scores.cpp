@@ -95,7 +95,7 @@ TEST_F(HighScoreTest, SaveWritesFiveSixteenByteRecordsAndLoadReadsThemBack) {
   EXPECT_EQ(file, expected);
   EXPECT_EQ(static_cast<uint8_t>(file[32 + 10]), 0xFB);  // -5, little-endian
   EXPECT_EQ(static_cast<uint8_t>(file[32 + 11]), 0xFF);
-  EXPECT_FALSE(WorkFolder::Exists(std::string(HighScoreFileName) + ".new"));
+  EXPECT_EQ(WorkFolder::LeftBeside(HighScoreFileName), std::vector<std::string>{});
 
   const std::vector<HighScoreEntry> saved(HighScoreTable + 1, HighScoreTable + 6);
   std::memset(HighScoreTable, 0, sizeof HighScoreTable);
@@ -154,7 +154,7 @@ TEST_F(HighScoreTest, AFailedWriteEndsWith101AndKeepsTheOldFile) {
   EXPECT_EXIT(saveOnAFullDisk(),
       testing::ExitedWithCode(101), "");
   EXPECT_EQ(WorkFolder::Read(HighScoreFileName), old);
-  EXPECT_FALSE(WorkFolder::Exists(std::string(HighScoreFileName) + ".new"));
+  EXPECT_EQ(WorkFolder::LeftBeside(HighScoreFileName), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/random.h"
 #include "platform/video.h"
+#include "support/work_folder.h"
 
 TEST(Random, FollowsTheLinearCongruentialSequence) {
   RandSeed = 12345;
@@ -323,6 +324,6 @@ TEST(RecordFiles, FailedWriteIsRunTimeError101AndKeepsTheOldFile) {
   std::ifstream in(path);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "old");
-  EXPECT_NE(::access((path + ".new").c_str(), F_OK), 0);
+  EXPECT_EQ(WorkFolder::LeftBeside(path), std::vector<std::string>{});
   std::remove(path.c_str());
 }

@@ -10,6 +10,7 @@
 
 #include "support/player_file_bytes.h"
 #include "support/script_run.h"
+#include "support/work_folder.h"
 
 using namespace PlayerFileOffset;
 
@@ -121,7 +122,7 @@ TEST(PlayerFile, FileThatMayNotBeReplacedIsLeftAsItWasWithoutAWord) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "Zarvok V2.0\n");
     EXPECT_EQ(FileDifference(run.File("zarvok.usr"), file), "");
-    EXPECT_FALSE(run.HasFile("zarvok.usr.new"));
+    EXPECT_EQ(WorkFolder::LeftBeside(run.dir + "/zarvok.usr"), std::vector<std::string>{});
     ::chmod(run.dir.c_str(), 0755);
   }
 }
@@ -133,7 +134,7 @@ TEST(PlayerFile, SaveOntoAFullDiskKeepsTheOldFileAndStopsWithRunTimeError101) {
   EXPECT_EQ(run.exitCode, 101);
   EXPECT_EQ(run.out, "\nRuntime error 101\n");
   EXPECT_EQ(FileDifference(run.File("zarvok.usr"), file), "");
-  EXPECT_FALSE(run.HasFile("zarvok.usr.new"));
+  EXPECT_EQ(WorkFolder::LeftBeside(run.dir + "/zarvok.usr"), std::vector<std::string>{});
 }
 
 // Values the program never writes: the seat's built-in value takes their place, a game that

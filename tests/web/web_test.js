@@ -198,7 +198,8 @@ test('the tones on the audio clock have the lengths of the script runner\'s', as
 });
 
 // Files of another size are refused with a message and the stored ones stay; export gives
-// them back; screenshots count up; a damaged stored file ends the game as on the desktop.
+// them back; screenshots count up, one the browser cannot make is said on the page; a damaged
+// stored file ends the game as on the desktop.
 test('the files: import refuses foreign ones, export, screenshots, a damaged file', async () => {
   const files = { 'zarvok.usr': player() };
   const { context, page } = await freshPage();
@@ -228,6 +229,13 @@ test('the files: import refuses foreign ones, export, screenshots, a damaged fil
   assert.deepEqual(await read(downloads[0]), files['zarvok.usr']);
   const png = await read(downloads[1]);
   assert.deepEqual([png.toString('latin1', 1, 4), png.readUInt32BE(16), png.readUInt32BE(20)], ['PNG', 640, 480]);
+
+  // A picture the browser cannot make is no download, and the status line says so.
+  await page.evaluate(() => { HTMLCanvasElement.prototype.toBlob = function (callback) { callback(null); }; });
+  await page.click('#screenshot');
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('The screenshot could not be made'));
+  await page.waitForTimeout(500);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ['zarvok.usr', 'zarvok000.png', 'zarvok001.png']);
 
   // A damaged stored file ends the game as on the desktop, with the page still there.
   const damaged = h.reference('wait 3000\n', { seed: Seed, files: { 'zarvok.usr': Buffer.alloc(10) } });

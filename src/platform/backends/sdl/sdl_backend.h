@@ -25,7 +25,10 @@ void DisplayToggleWholeScale();  // sharp fill <-> whole-number scales, kept in 
 bool DisplayIsFullScreen();
 // The window point (in the window's own coordinates) that shows screen point x, y.
 void DisplayWindowPoint(int x, int y, int& windowX, int& windowY);
-void DisplayScreenshot();  // zarvokNNN.png in the current directory, the next free number
+// zarvokNNN.png in the current directory, the next free number; a screenshot that cannot be
+// saved leaves no file and says so in the window's title for a few seconds.
+void DisplayScreenshot();
+void DisplayEvent(const SDL_Event& event);  // the display's own events (that notice's end)
 // The integer scale the window was opened with (the base of the mouse speed).
 int DisplayStartScale();
 

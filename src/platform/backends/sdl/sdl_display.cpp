@@ -41,6 +41,26 @@ SDL_Rect Picture = {0, 0, ScreenWidth, ScreenHeight};  // the screen in the outp
 SDL_Rect WindowedPlace;  // the window before full screen, when it is put back by hand
 bool PlacedByHand = false;
 
+constexpr Uint32 NoticeMs = 4000;  // how long the title tells of a failed screenshot
+SDL_TimerID NoticeTimer = 0;
+Uint32 NoticeOverEvent = 0;  // the display's own event type, registered at the first notice
+
+Uint32 NoticeOver(Uint32, void*) {
+  SDL_Event event{};
+  event.type = NoticeOverEvent;
+  SDL_PushEvent(&event);  // the title goes back on the main thread
+  return 0;
+}
+
+void ShowNotice(const char* text) {
+  if (!Window) return;
+  SDL_SetWindowTitle(Window, text);
+  if (NoticeOverEvent == 0) NoticeOverEvent = SDL_RegisterEvents(1);
+  if (NoticeOverEvent == static_cast<Uint32>(-1)) return;  // no event to end it: it stays
+  if (NoticeTimer) SDL_RemoveTimer(NoticeTimer);
+  NoticeTimer = SDL_AddTimer(NoticeMs, NoticeOver, nullptr);
+}
+
 bool VideoChanged() {
   return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0;
 }
@@ -199,6 +219,12 @@ void DisplayClose() {
 }
 
 bool DisplayIsOpen() { return Window != nullptr; }
+
+void DisplayEvent(const SDL_Event& event) {
+  if (NoticeOverEvent == 0 || event.type != NoticeOverEvent) return;
+  NoticeTimer = 0;
+  if (Window) SDL_SetWindowTitle(Window, "Zarvok");
+}
 SDL_Window* DisplayWindow() { return Window; }
 int DisplayStartScale() { return StartScale; }
 
@@ -282,7 +308,12 @@ void DisplayScreenshot() {
     std::snprintf(name, sizeof name, "zarvok%03d.png", number);
     if (access(name, F_OK) == 0) continue;
     VideoToIndexed(Indexed);
-    if (!WriteIndexedPng(name, Indexed)) std::fprintf(stderr, "zarvok: cannot write %s\n", name);
-    return;
+    bool taken = false;
+    if (WriteNewIndexedPng(name, Indexed, taken)) return;
+    if (taken) continue;  // made by someone else a moment ago
+    break;
   }
+  // Said where the player looks, for a moment, and where a terminal keeps it.
+  std::fprintf(stderr, "zarvok: the screenshot could not be saved\n");
+  ShowNotice("Zarvok - the screenshot could not be saved");
 }

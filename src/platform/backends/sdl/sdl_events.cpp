@@ -237,6 +237,7 @@ void HandleEvent(const SDL_Event& event, char typed) {
       DisplayRedrawNeeded();
       break;
     default:
+      DisplayEvent(event);
       break;
   }
 }

@@ -52,7 +52,12 @@
   $('screenshot').addEventListener('click', () => {
     const number = Number(localStorage.getItem('zarvok.shots') || 0);
     try { localStorage.setItem('zarvok.shots', String((number + 1) % 1000)); } catch (e) {}
-    canvas.toBlob((blob) => download(blob, `zarvok${String(number).padStart(3, '0')}.png`), 'image/png');
+    const failed = () => status('The screenshot could not be made: nothing was saved.');
+    try {
+      canvas.toBlob((blob) => (blob ? download(blob, `zarvok${String(number).padStart(3, '0')}.png`) : failed()), 'image/png');
+    } catch (e) {
+      failed();
+    }
     refocus();
   });
   // A stored file's bytes, or null.
