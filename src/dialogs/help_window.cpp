@@ -1,7 +1,6 @@
 // The help window: opening and closing it, the frame every page shares and the page buttons.
 #include <string>
 
-#include "app/main_screen.h"
 #include "assets/fonts.h"
 #include "assets/icons.h"
 #include "dialogs/help.h"

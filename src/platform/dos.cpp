@@ -53,5 +53,3 @@ void SetIntVec(uint8_t vector, InterruptHandler handler) { Vectors[vector] = han
 void CallInterrupt(uint8_t vector) {
   if (Vectors[vector]) Vectors[vector]();
 }
-
-uint32_t ClockSeed() { return BackendClockSeed(); }

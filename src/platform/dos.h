@@ -28,5 +28,3 @@ void SetIntVec(uint8_t vector, InterruptHandler handler);
 void IretStub();
 void CallInterrupt(uint8_t vector);  // calls the handler on the vector, if any
 
-// A 32-bit value from the system clock, for the random seed.
-uint32_t ClockSeed();
