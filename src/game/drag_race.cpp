@@ -6,11 +6,11 @@
 #include "game/game_state.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/plane_spans.h"
 #include "platform/random.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
 #include "ui/direct_draw.h"
+#include "ui/drawing_shortcuts.h"
 #include "ui/input.h"
 #include "ui/windows.h"
 #include "widgets/widgets.h"
@@ -24,19 +24,6 @@ constexpr int16_t CounterX = 404;
 // Each seat's distance from the start line in pixels; [0] unused.
 uint16_t Dist[1 + SeatCount];
 uint8_t Kind = OpeningRace;
-// Between the rounds of a race nothing but the rounds draws on the lanes and the counters. What
-// each counter shows since it was last drawn whole, and whether a seat's place at the start line
-// has been cleared since the lanes were drawn: a round leaves a cell alone that would show what
-// it shows, and a place that nobody races from once it is cleared.
-std::string Shown[1 + SeatCount];
-bool Cleared[1 + SeatCount];
-
-void ForgetCounters() {
-  for (std::string& text : Shown) text.clear();
-}
-void ForgetPlaces() {
-  for (bool& cleared : Cleared) cleared = false;
-}
 uint8_t Opponent = 1;
 uint8_t OpponentCar = 1;
 
@@ -76,7 +63,6 @@ void ClearMessage() {
 }
 
 void DrawLanes() {
-  ForgetPlaces();
   for (int m = 0; m < 4; ++m)
     DrawPanel(157, static_cast<int16_t>(190 + 25 * m), 583, static_cast<int16_t>(214 + 25 * m), 15,
               0, 7, SolidFill, 1, false);
@@ -87,19 +73,23 @@ void DrawCar(int seat) {
                 RaceCarIcon[seat], 0);
 }
 
-void DrawCounter(int seat, const std::string& text) {
-  std::string& shown = Shown[seat];
-  std::size_t same = 0;
-  if (!PixelPathOnly && shown.size() == text.size())
-    while (same < text.size() && shown[same] == text[same]) ++same;
-  if (same != 0 && same == text.size()) {
-    HideMouse();  // as drawing it would
-    return;
-  }
-  DrawSevenSegment(static_cast<int16_t>(CounterX + SevenSegmentCell * same),
-                   static_cast<int16_t>(LaneY(seat) + 115), text.substr(same));
-  shown = text;
+// A counter's character in its cell; a cell's segments lie 3..9 pixels right and 3..13 down.
+void DrawCounterCell(int16_t x, int16_t y, const std::string& look) {
+  DrawSevenSegment(static_cast<int16_t>(x - 3), static_cast<int16_t>(y - 3), look);
 }
+
+void DrawCounter(int seat, const std::string& text) {
+  HideMouse();
+  const int16_t y = static_cast<int16_t>(LaneY(seat) + 115 + 3);
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    const auto x = static_cast<int16_t>(CounterX + SevenSegmentCell * n + 3);
+    DrawCell(x, y, static_cast<int16_t>(x + 6), static_cast<int16_t>(y + 10), text.substr(n, 1),
+             DrawCounterCell);
+  }
+}
+
+// A seat's place on its lane cleared; the fill is still the solid grey of the cleared message box.
+void ClearPlace(int16_t x, int16_t y, const std::string&) { Bar(x, y, x + 26, y + 13); }
 
 void DrawTitle() {
   PushFixedWindow(302, 52, 438, 181);
@@ -123,7 +113,6 @@ void DrawTitle() {
 
 void SetUpRace() {
   HideMouse();
-  ForgetCounters();
   DrawTitle();
   CurrentFont = Font9A;
   ShowMessage(Kind == OpeningRace ? std::string("Racers to starting line!")
@@ -153,9 +142,6 @@ void SetUpRace() {
     DrawCarMarker(BoardEntry(StartingLinePosition, Opponent), true, true, Opponent, OpponentCar);
   }
 
-  // The board's car markers above may have been drawn over lanes or counters.
-  ForgetCounters();
-  ForgetPlaces();
   DrawPanel(422, 413, 438, 428, 15, 0, 0, SolidFill, 1, true);
   DrawIcon(423, 414, OkIcon, 0);
   AddClickArea(TopWindow, 120, 114, 136, 129, 1, NullHandler, 0);
@@ -170,9 +156,8 @@ uint16_t RunRound() {
   uint16_t finished = 0;
   for (uint8_t s = 1; s <= SeatCount; ++s) {
     const int16_t y = LaneY(s);
-    // The fill is still the solid grey of the cleared message box.
-    if (Races(s) || !Cleared[s] || PixelPathOnly) Bar(Dist[s] + CarX, y, Dist[s] + CarX + 26, y + 13);
-    Cleared[s] = true;
+    const auto x = static_cast<int16_t>(Dist[s] + CarX);
+    DrawCell(x, y, static_cast<int16_t>(x + 26), static_cast<int16_t>(y + 13), "place", ClearPlace);
     if (Races(s)) {
       const uint16_t step = static_cast<uint16_t>(Random(8) + 1);
       Dist[s] = static_cast<uint16_t>(Dist[s] + step);
