@@ -10,8 +10,16 @@
 #include "platform/video.h"
 #include "ui/compiled_icons.h"
 
-uint16_t WriteFunction = WriteReplace;
-uint16_t DrawPageBase = 0;
+namespace {
+struct DirectDrawState {
+  uint16_t WriteFunction = WriteReplace;
+  uint16_t DrawPageBase = 0;
+};
+DirectDrawState DirectDraw;
+}  // namespace
+
+uint16_t& WriteFunction = DirectDraw.WriteFunction;
+uint16_t& DrawPageBase = DirectDraw.DrawPageBase;
 
 void WriteVideoBits(uint16_t offset, uint8_t mask, uint16_t colour) {
   if (mask == 0) return;
@@ -175,3 +183,5 @@ void SetDrawPage(uint16_t page) {
 }
 
 void SetShowPage(uint16_t page) { SetVisualPage(page); }
+
+void ResetDirectDrawModule() { DirectDraw = DirectDrawState{}; }

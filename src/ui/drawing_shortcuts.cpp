@@ -85,4 +85,4 @@ void DrawInOnePicture(int16_t x, int16_t y, PartsProc parts, int look) {
   DrawFixedIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), picture.bytes.data(), 0);
 }
 
-void ResetDrawingShortcuts() { Shortcuts = DrawingShortcutState{}; }
+void ResetDrawingShortcutsModule() { Shortcuts = DrawingShortcutState{}; }

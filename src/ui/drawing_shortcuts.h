@@ -32,4 +32,4 @@ using PartsProc = void (*)(int16_t x, int16_t y, int look, const DrawingParts& p
 void DrawInOnePicture(int16_t x, int16_t y, PartsProc parts, int look);
 
 // Forgets every kept cell.
-void ResetDrawingShortcuts();
+void ResetDrawingShortcutsModule();

@@ -28,7 +28,7 @@ class DrawingShortcuts : public testing::Test {
  protected:
   void SetUp() override {
     StartHeadlessGraphics();
-    ResetDrawingShortcuts();
+    ResetDrawingShortcutsModule();
     Draws.clear();
   }
   void TearDown() override {
@@ -82,7 +82,7 @@ TEST_F(DrawingShortcuts, CellsOnTheOtherPageAndAfterAResetAreDrawnAgain) {
   Show("3");
   EXPECT_EQ(Draws.size(), 2u) << "the same place on page 1";
   SetDrawPage(0);
-  ResetDrawingShortcuts();
+  ResetDrawingShortcutsModule();
   Show("3");
   EXPECT_EQ(Draws.size(), 3u) << "after the reset";
 }
