@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "assets/icon_format.h"
@@ -110,6 +111,11 @@ TEST(Icons, EveryPictureHasWellFormedRecords) {
     EXPECT_EQ(ReadIconRecords(c.icon, 0).size(), static_cast<std::size_t>(records));
   }
 }
+
+// The pictures are constants: no code can point one of them at other bytes.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(DoorIcon)>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(RaceCarIcon[1])>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(TrackArrowIcon[1])>>);
 
 // The unused entry 0 of the indexed arrays is a picture that draws nothing.
 TEST(Icons, UnusedArrayEntriesDrawNothing) {
