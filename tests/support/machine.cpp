@@ -15,6 +15,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/random.h"
 #include "platform/video.h"
+#include "records/high_scores.h"
 #include "support/input_session.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
@@ -36,6 +37,7 @@ void ResetMachine() {
   TurnObserver = nullptr;
   MainWindow = nullptr;
   EditBuffer.clear();
+  for (HighScoreEntry& entry : HighScoreTable) entry = HighScoreEntry{};
   // The window and event layer.
   ResetWindowStackModule();
   ResetDesktopModule();
