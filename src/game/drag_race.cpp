@@ -81,7 +81,7 @@ void DrawCounterCell(int16_t x, int16_t y, const std::string& look) {
 }
 
 void DrawCounter(int seat, const std::string& text) {
-  HideMouse();
+  HideMouse();  // as drawing the counter does, also when none of its cells changes
   const int16_t y = static_cast<int16_t>(LaneY(seat) + 115 + 3);
   for (std::size_t n = 0; n < text.size(); ++n) {
     const auto x = static_cast<int16_t>(CounterX + SevenSegmentCell * n + 3);
