@@ -16,7 +16,8 @@ std::vector<uint8_t> EncodeIconArt(const std::vector<std::string>& rows) {
 
 std::vector<IconRecord> ReadIconRecords(IconImage icon, uint8_t colour) {
   std::vector<IconRecord> records;
-  VisitIconRecords(icon, colour, [&records](const IconRecord& record, bool) { records.push_back(record); });
+  VisitIconRecords(icon, colour,
+                   [&records](const IconRecord& record, bool) { records.push_back(record); });
   return records;
 }
 

@@ -29,4 +29,3 @@ InterruptHandler GetIntVec(uint8_t vector);
 void SetIntVec(uint8_t vector, InterruptHandler handler);
 void IretStub();
 void CallInterrupt(uint8_t vector);  // calls the handler on the vector, if any
-

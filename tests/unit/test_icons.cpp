@@ -199,10 +199,10 @@ struct WrittenRecord {
   bool recolour;
 };
 constexpr WrittenRecord WrittenRecords[] = {
-    {{1, 1, 1, 7, false}, false},     // a point in the passed colour
-    {{127, 2, 127, 12, false}, true}, // a point at the largest x, with a colour byte
-    {{3, 127, 255, 12, true}, false}, // a run to the largest end, on the largest y
-    {{0, 0, 9, 4, true}, true},       // a run from 0 on row 0
+    {{1, 1, 1, 7, false}, false},      // a point in the passed colour
+    {{127, 2, 127, 12, false}, true},  // a point at the largest x, with a colour byte
+    {{3, 127, 255, 12, true}, false},  // a run to the largest end, on the largest y
+    {{0, 0, 9, 4, true}, true},        // a run from 0 on row 0
 };
 template <std::size_t N>
 struct WrittenPicture {
