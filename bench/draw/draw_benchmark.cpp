@@ -13,6 +13,7 @@
 #include "platform/plane_spans.h"
 #include "ui/bitmap_text.h"
 #include "ui/direct_draw.h"
+#include "ui/drawing_shortcuts.h"
 #include "ui/planar_image.h"
 #include "ui/windows.h"
 
@@ -29,12 +30,14 @@ void Prepare(const benchmark::State& state) {
     open = true;
   }
   PixelPathOnly = state.range(0) != 0;
+  DrawAsOriginal = PixelPathOnly;
   WriteFunction = WriteReplace;
 }
 
 void Finish(benchmark::State& state, int shapes) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * shapes);
   PixelPathOnly = false;
+  DrawAsOriginal = false;
 }
 
 // 80 shapes at x offsets 0..7 within a byte.

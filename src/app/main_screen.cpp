@@ -19,8 +19,6 @@
 #include "ui/windows.h"
 #include "widgets/widgets.h"
 
-WindowRecord* MainWindow = nullptr;
-
 namespace {
 // The handlers of the main buttons 2..8; the die's depends on whether a game is in progress.
 const ClickHandler MainButtonHandlers[9] = {nullptr,     nullptr,          MouseControlClick,

@@ -1,8 +1,6 @@
 // The main screen: left column, title, dice history, board and the button bar.
 #pragma once
 
-struct WindowRecord;
-
-extern WindowRecord* MainWindow;
+#include "widgets/widgets.h"  // MainWindow, the window it draws
 
 void DrawMainScreen();

@@ -24,6 +24,64 @@
 constexpr int IconTransparent = -1;
 constexpr int IconMaxSide = 127;
 
+// One record: a horizontal run from x to xEnd on row y (x = xEnd for a point), all counted from
+// 1, in the colour it is drawn with.
+struct IconRecord {
+  int x = 0;
+  int y = 0;
+  int xEnd = 0;
+  int colour = 0;
+  bool run = false;  // written as a run (with its end byte), not as a point
+};
+
+// The one reader of the record format: calls visit(record, recoloured) for each record of the
+// picture in drawing order, `recoloured` when the record carries a colour byte. Colour byte 0 and
+// the start colour are `colour`. A record cut short by the length ends the walk.
+template <class Visit>
+constexpr void VisitIconRecords(const uint8_t* icon, int colour, Visit&& visit) {
+  const unsigned length = static_cast<unsigned>(icon[0] | (icon[1] << 8));
+  const uint8_t* p = icon + 2;
+  const uint8_t* end = p + length;
+  IconRecord record;
+  record.colour = colour;
+  while (end - p >= 2) {
+    const uint8_t a = *p++;
+    const uint8_t b = *p++;
+    const bool recolour = (b & 0x80) != 0;
+    record.run = (a & 0x80) != 0;
+    if (end - p < (recolour ? 1 : 0) + (record.run ? 1 : 0)) return;
+    if (recolour) {
+      const uint8_t c = *p++;
+      record.colour = c == 0 ? colour : c;
+    }
+    record.x = a & 0x7F;
+    record.y = b & 0x7F;
+    record.xEnd = record.run ? *p++ : record.x;
+    visit(static_cast<const IconRecord&>(record), recolour);
+  }
+}
+
+// The one writer of the record format: the bytes of one record to sink(byte), the colour byte
+// only when `recolour`, the run end only for a run. The caller keeps x and y in 0..127 and the
+// run end in 0..255.
+template <class Sink>
+constexpr void WriteIconRecord(Sink&& sink, const IconRecord& record, bool recolour) {
+  sink(static_cast<uint8_t>((record.run ? 0x80 : 0) | record.x));
+  sink(static_cast<uint8_t>((recolour ? 0x80 : 0) | record.y));
+  if (recolour) sink(static_cast<uint8_t>(record.colour));
+  if (record.run) sink(static_cast<uint8_t>(record.xEnd));
+}
+
+// Writes the length header (the first two bytes) of a picture whose records follow it; false
+// when they are too many for it.
+template <class Bytes>
+constexpr bool WriteIconLength(Bytes& picture) {
+  const std::size_t length = picture.size() - 2;
+  picture[0] = static_cast<uint8_t>(length & 0xFF);
+  picture[1] = static_cast<uint8_t>((length >> 8) & 0xFF);
+  return length <= 0xFFFF;
+}
+
 // The colour of an art character, IconTransparent for '.', or -2 for anything else.
 constexpr int IconArtColour(char c) {
   if (c == '.') return IconTransparent;
@@ -75,12 +133,13 @@ constexpr void WriteRecords(const char* const* rows, std::size_t rowCount, Sink&
         }
         int end = x;
         while (end + 1 < width && IconArtColour(rows[y][end + 1]) == colour) ++end;
-        const bool run = end > x;
-        const bool recolour = colour != current;
-        sink(static_cast<uint8_t>((run ? 0x80 : 0) | (x + 1)));
-        sink(static_cast<uint8_t>((recolour ? 0x80 : 0) | (y + 1)));
-        if (recolour) sink(static_cast<uint8_t>(colour));
-        if (run) sink(static_cast<uint8_t>(end + 1));
+        IconRecord record;
+        record.x = x + 1;
+        record.y = static_cast<int>(y) + 1;
+        record.xEnd = end + 1;
+        record.colour = colour;
+        record.run = end > x;
+        WriteIconRecord(sink, record, colour != current);
         current = colour;
         x = end + 1;
       }
@@ -115,8 +174,7 @@ constexpr std::size_t IconArtBytes(const char* const (&rows)[R]) {
 template <std::size_t N, std::size_t R>
 constexpr std::array<uint8_t, N> EncodeIconArt(const char* const (&rows)[R]) {
   std::array<uint8_t, N> out{};
-  out[0] = static_cast<uint8_t>((N - 2) & 0xFF);
-  out[1] = static_cast<uint8_t>((N - 2) >> 8);
+  WriteIconLength(out);
   icon_art::ArraySink<N> sink{&out, 2};
   icon_art::WriteRecords(rows, R, sink);
   if (sink.at != N) throw std::invalid_argument("icon art: size mismatch");
@@ -139,15 +197,6 @@ constexpr IconSize IconArtBox(const char* const (&rows)[R]) {
 
 // Run-time encoder of the same rules (throws std::invalid_argument on bad art).
 std::vector<uint8_t> EncodeIconArt(const std::vector<std::string>& rows);
-
-// One decoded record: a horizontal run from x to xEnd on row y (x = xEnd for a point),
-// all counted from 1, in the colour it is drawn with.
-struct IconRecord {
-  int x = 0;
-  int y = 0;
-  int xEnd = 0;
-  int colour = 0;
-};
 
 // The records of a picture, with colour byte 0 and the start colour replaced by `colour`.
 // A record cut short by the length L ends the walk.

@@ -199,7 +199,7 @@ constexpr uint8_t kNoPicture[2] = {0, 0};
 
 }  // namespace
 
-IconImage CornerArrowIcon[5] = {kNoPicture, kArrowUpLeft.data(), kArrowUpRight.data(),
-                                kArrowDownLeft.data(), kArrowDownRight.data()};
-IconImage TrackArrowIcon[5] = {kNoPicture, kArrowLeft.data(), kArrowRight.data(), kArrowUp.data(),
-                               kArrowDown.data()};
+const IconImage CornerArrowIcon[5] = {kNoPicture, kArrowUpLeft.data(), kArrowUpRight.data(),
+                                      kArrowDownLeft.data(), kArrowDownRight.data()};
+const IconImage TrackArrowIcon[5] = {kNoPicture, kArrowLeft.data(), kArrowRight.data(),
+                                     kArrowUp.data(), kArrowDown.data()};

@@ -235,11 +235,11 @@ constexpr auto kPageUp = EncodeIconArt<IconArtBytes(kPageUpArt)>(kPageUpArt);
 
 }  // namespace
 
-IconImage LargeOkIcon = kLargeOk.data();
-IconImage LargeCancelIcon = kLargeCancel.data();
-IconImage OkIcon = kOk.data();
-IconImage SoundOnIcon = kSoundOn.data();
-IconImage SoundOffIcon = kSoundOff.data();
-IconImage PillarIcon = kPillar.data();
-IconImage PageDownIcon = kPageDown.data();
-IconImage PageUpIcon = kPageUp.data();
+const IconImage LargeOkIcon = kLargeOk.data();
+const IconImage LargeCancelIcon = kLargeCancel.data();
+const IconImage OkIcon = kOk.data();
+const IconImage SoundOnIcon = kSoundOn.data();
+const IconImage SoundOffIcon = kSoundOff.data();
+const IconImage PillarIcon = kPillar.data();
+const IconImage PageDownIcon = kPageDown.data();
+const IconImage PageUpIcon = kPageUp.data();

@@ -217,9 +217,9 @@ constexpr auto kPip = EncodeIconArt<IconArtBytes(kPipArt)>(kPipArt);
 
 }  // namespace
 
-IconImage SmallDieIcons[7] = {kSmallDie0.data(), kSmallDie1.data(), kSmallDie2.data(),
-                              kSmallDie3.data(), kSmallDie4.data(), kSmallDie5.data(),
-                              kSmallDie6.data()};
-IconImage DieBodyLeftIcon = kDieBodyLeft.data();
-IconImage DieBodyRightIcon = kDieBodyRight.data();
-IconImage PipIcon = kPip.data();
+const IconImage SmallDieIcons[7] = {kSmallDie0.data(), kSmallDie1.data(), kSmallDie2.data(),
+                                    kSmallDie3.data(), kSmallDie4.data(), kSmallDie5.data(),
+                                    kSmallDie6.data()};
+const IconImage DieBodyLeftIcon = kDieBodyLeft.data();
+const IconImage DieBodyRightIcon = kDieBodyRight.data();
+const IconImage PipIcon = kPip.data();

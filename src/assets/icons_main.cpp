@@ -232,10 +232,10 @@ constexpr auto kDoor = EncodeIconArt<IconArtBytes(kDoorArt)>(kDoorArt);
 
 }  // namespace
 
-IconImage MouseIcon = kMouse.data();
-IconImage MusicIcon = kMusic.data();
-IconImage InfoIcon = kInfo.data();
-IconImage ChartIcon = kChart.data();
-IconImage ClockIcon = kClock.data();
-IconImage QuestionIcon = kQuestion.data();
-IconImage DoorIcon = kDoor.data();
+const IconImage MouseIcon = kMouse.data();
+const IconImage MusicIcon = kMusic.data();
+const IconImage InfoIcon = kInfo.data();
+const IconImage ChartIcon = kChart.data();
+const IconImage ClockIcon = kClock.data();
+const IconImage QuestionIcon = kQuestion.data();
+const IconImage DoorIcon = kDoor.data();

@@ -189,8 +189,8 @@ constexpr uint8_t kNoPicture[2] = {0, 0};
 
 }  // namespace
 
-IconImage RaceCarIcon[5] = {kNoPicture, kRaceCar1.data(), kRaceCar2.data(), kRaceCar3.data(),
-                            kRaceCar4.data()};
-IconImage HumanIcon = kHuman.data();
-IconImage ComputerIcon = kComputer.data();
-IconImage EmptySeatIcon = kEmptySeat.data();
+const IconImage RaceCarIcon[5] = {kNoPicture, kRaceCar1.data(), kRaceCar2.data(), kRaceCar3.data(),
+                                  kRaceCar4.data()};
+const IconImage HumanIcon = kHuman.data();
+const IconImage ComputerIcon = kComputer.data();
+const IconImage EmptySeatIcon = kEmptySeat.data();

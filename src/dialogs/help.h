@@ -6,7 +6,9 @@ struct WindowRecord;
 struct ClickArea;
 using ClickHandler = uint16_t (*)(WindowRecord* window, ClickArea* area);
 
-extern uint8_t HelpOpen;
+extern uint8_t& HelpOpen;
+// The help window's state back to its values at program load (closed).
+void ResetHelpWindowModule();
 
 uint16_t HelpClick(WindowRecord* window, ClickArea* area);
 uint16_t HelpPage1(WindowRecord* window, ClickArea* area);

@@ -1,7 +1,6 @@
 // The help window: opening and closing it, the frame every page shares and the page buttons.
 #include <string>
 
-#include "app/main_screen.h"
 #include "assets/fonts.h"
 #include "assets/icons.h"
 #include "dialogs/help.h"
@@ -14,7 +13,17 @@
 #include "ui/windows.h"
 #include "widgets/widgets.h"
 
-uint8_t HelpOpen = 0;
+namespace {
+struct HelpWindowState {
+  uint8_t HelpOpen = 0;
+  // The die rests while the help window is open: car windows it would open would lie over the
+  // help window, whose buttons always work on the topmost window.
+  uint8_t DieEnabledBeforeHelp = 1;
+};
+HelpWindowState Help;
+}  // namespace
+
+uint8_t& HelpOpen = Help.HelpOpen;
 
 namespace {
 // Waits until the press that brought us here is let go.
@@ -26,18 +35,12 @@ void FinishPress() {
 }
 }  // namespace
 
-namespace {
-// The die rests while the help window is open: car windows it would open would lie over the
-// help window, whose buttons always work on the topmost window.
-uint8_t DieEnabledBeforeHelp = 1;
-}  // namespace
-
 uint16_t HelpClick(WindowRecord* window, ClickArea* area) {
   if (HelpOpen == 0) {
     HideMouse();
     WaitButtonRelease();
     const ClickArea* die = FindClickArea(MainWindow, 1);
-    DieEnabledBeforeHelp = die != nullptr ? die->Enabled : 1;
+    Help.DieEnabledBeforeHelp = die != nullptr ? die->Enabled : 1;
     EnableClickArea(MainWindow, 1, 0);
     ZoomOpen(52, 382, 86, 422, 140, 100, 600, 390);
     // Two windows: the upper part, then the lower part, which holds the page buttons.
@@ -61,7 +64,7 @@ uint16_t HelpCloseClick(WindowRecord*, ClickArea*) {
   PopWindow();
   ZoomClose(52, 382, 86, 422, 140, 100, 600, 390);
   EnableMainButtons(true);
-  EnableClickArea(MainWindow, 1, DieEnabledBeforeHelp);
+  EnableClickArea(MainWindow, 1, Help.DieEnabledBeforeHelp);
   SetMousePos(82, 418);
   ShowMouse();
   HelpOpen = 0;
@@ -115,3 +118,5 @@ uint16_t ShowHelpPage(uint8_t page, const char* title, ClickHandler previous, Cl
   SetHelpButtons(previous, next);
   return 1;
 }
+
+void ResetHelpWindowModule() { Help = HelpWindowState{}; }

@@ -1,5 +1,4 @@
 // The computer player: rolls, chooses and moves for Computer seats until a human is to play.
-#include "app/main_screen.h"
 #include "game/computer_player.h"
 #include "game/game_state.h"
 #include "game/moves.h"
@@ -7,6 +6,7 @@
 #include "platform/console.h"
 #include "ui/click_areas.h"
 #include "ui/input.h"
+#include "widgets/widgets.h"
 
 namespace {
 

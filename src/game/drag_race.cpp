@@ -6,11 +6,11 @@
 #include "game/game_state.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/plane_spans.h"
 #include "platform/random.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
 #include "ui/direct_draw.h"
+#include "ui/drawing_shortcuts.h"
 #include "ui/input.h"
 #include "ui/windows.h"
 #include "widgets/widgets.h"
@@ -21,24 +21,13 @@ constexpr uint16_t FinishLine = 388;  // a car past this distance has finished
 constexpr int16_t CarX = 160;         // a car's picture at distance 0
 constexpr int16_t CounterX = 404;
 
-// Each seat's distance from the start line in pixels; [0] unused.
-uint16_t Dist[1 + SeatCount];
-uint8_t Kind = OpeningRace;
-// Between the rounds of a race nothing but the rounds draws on the lanes and the counters. What
-// each counter shows since it was last drawn whole, and whether a seat's place at the start line
-// has been cleared since the lanes were drawn: a round leaves a cell alone that would show what
-// it shows, and a place that nobody races from once it is cleared.
-std::string Shown[1 + SeatCount];
-bool Cleared[1 + SeatCount];
-
-void ForgetCounters() {
-  for (std::string& text : Shown) text.clear();
-}
-void ForgetPlaces() {
-  for (bool& cleared : Cleared) cleared = false;
-}
-uint8_t Opponent = 1;
-uint8_t OpponentCar = 1;
+struct DragRaceState {
+  uint16_t Dist[1 + SeatCount] = {};  // each seat's distance from the start line in pixels
+  uint8_t Kind = OpeningRace;
+  uint8_t Opponent = 1;
+  uint8_t OpponentCar = 1;
+};
+DragRaceState Race;
 
 int16_t LaneY(int seat) { return static_cast<int16_t>(197 + 25 * (seat - 1)); }
 
@@ -76,30 +65,33 @@ void ClearMessage() {
 }
 
 void DrawLanes() {
-  ForgetPlaces();
   for (int m = 0; m < 4; ++m)
     DrawPanel(157, static_cast<int16_t>(190 + 25 * m), 583, static_cast<int16_t>(214 + 25 * m), 15,
               0, 7, SolidFill, 1, false);
 }
 
 void DrawCar(int seat) {
-  DrawFixedIcon(static_cast<uint16_t>(Dist[seat] + CarX), static_cast<uint16_t>(LaneY(seat)),
+  DrawFixedIcon(static_cast<uint16_t>(Race.Dist[seat] + CarX), static_cast<uint16_t>(LaneY(seat)),
                 RaceCarIcon[seat], 0);
 }
 
-void DrawCounter(int seat, const std::string& text) {
-  std::string& shown = Shown[seat];
-  std::size_t same = 0;
-  if (!PixelPathOnly && shown.size() == text.size())
-    while (same < text.size() && shown[same] == text[same]) ++same;
-  if (same != 0 && same == text.size()) {
-    HideMouse();  // as drawing it would
-    return;
-  }
-  DrawSevenSegment(static_cast<int16_t>(CounterX + SevenSegmentCell * same),
-                   static_cast<int16_t>(LaneY(seat) + 115), text.substr(same));
-  shown = text;
+// A counter's character in its cell; a cell's segments lie 3..9 pixels right and 3..13 down.
+void DrawCounterCell(int16_t x, int16_t y, const std::string& look) {
+  DrawSevenSegment(static_cast<int16_t>(x - 3), static_cast<int16_t>(y - 3), look);
 }
+
+void DrawCounter(int seat, const std::string& text) {
+  HideMouse();  // as drawing the counter does, also when none of its cells changes
+  const int16_t y = static_cast<int16_t>(LaneY(seat) + 115 + 3);
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    const auto x = static_cast<int16_t>(CounterX + SevenSegmentCell * n + 3);
+    DrawCell(x, y, static_cast<int16_t>(x + 6), static_cast<int16_t>(y + 10), text.substr(n, 1),
+             DrawCounterCell);
+  }
+}
+
+// A seat's place on its lane cleared; the fill is still the solid grey of the cleared message box.
+void ClearPlace(int16_t x, int16_t y, const std::string&) { Bar(x, y, x + 26, y + 13); }
 
 void DrawTitle() {
   PushFixedWindow(302, 52, 438, 181);
@@ -117,45 +109,44 @@ void DrawTitle() {
   OutlinedText(370, 95, "The winner of this", 0, 14);
   OutlinedText(370, 110, "race will deside", 0, 14);
   OutlinedText(370, 125, "which player will", 0, 14);
-  OutlinedText(370, 140, Kind == OpeningRace ? "start the game." : "be sent back.", 0, 14);
+  OutlinedText(370, 140, Race.Kind == OpeningRace ? "start the game." : "be sent back.", 0, 14);
   OutlinedText(370, 165, "Good Luck !", 0, 14);
 }
 
 void SetUpRace() {
   HideMouse();
-  ForgetCounters();
   DrawTitle();
   CurrentFont = Font9A;
-  ShowMessage(Kind == OpeningRace ? std::string("Racers to starting line!")
-                                  : PlayerName(Players[CurrentPlayer]) + " has head start");
-  if (Kind == OpeningRace)
+  ShowMessage(Race.Kind == OpeningRace ? std::string("Racers to starting line!")
+                                       : PlayerName(Players[CurrentPlayer]) + " has head start");
+  if (Race.Kind == OpeningRace)
     for (uint8_t s = 1; s <= SeatCount; ++s)
       if (Players[s].Type != PlayerType::Empty) DrawCarMarker(BoardEntry(1, s), false, false, s, 1);
 
   for (uint8_t s = 1; s <= SeatCount; ++s) {
-    Dist[s] = 0;
+    Race.Dist[s] = 0;
     // The landing seat's head start: the sum of its last six dice.
-    if (Kind == LandingRace && s == CurrentPlayer) Dist[s] = static_cast<uint16_t>(Players[s].DiceSum);
+    if (Race.Kind == LandingRace && s == CurrentPlayer)
+      Race.Dist[s] = static_cast<uint16_t>(Players[s].DiceSum);
     if (Races(s)) {
       DrawCar(s);
-      if (Kind == OpeningRace) DrawCarMarker(BoardEntry(StartingLinePosition, s), true, true, s, 1);
+      if (Race.Kind == OpeningRace)
+        DrawCarMarker(BoardEntry(StartingLinePosition, s), true, true, s, 1);
     }
     const int16_t y = LaneY(s);
     DrawPanel(400, static_cast<int16_t>(y + 111), 438, static_cast<int16_t>(y + 135), 15, 0,
               static_cast<uint8_t>(Players[s].Colour), SolidFill, 1, true);
     SetFillStyle(SolidFill, 0);
     Bar(403, y + 115, 435, y + 131);
-    DrawCounter(s, CounterText(Dist[s]));
+    DrawCounter(s, CounterText(Race.Dist[s]));
   }
-  if (Kind == LandingRace) {
+  if (Race.Kind == LandingRace) {
     DrawCarMarker(BoardEntry(StartingLinePosition, CurrentPlayer), true, true, CurrentPlayer,
                   SelectedCar);
-    DrawCarMarker(BoardEntry(StartingLinePosition, Opponent), true, true, Opponent, OpponentCar);
+    DrawCarMarker(BoardEntry(StartingLinePosition, Race.Opponent), true, true, Race.Opponent,
+                  Race.OpponentCar);
   }
 
-  // The board's car markers above may have been drawn over lanes or counters.
-  ForgetCounters();
-  ForgetPlaces();
   DrawPanel(422, 413, 438, 428, 15, 0, 0, SolidFill, 1, true);
   DrawIcon(423, 414, OkIcon, 0);
   AddClickArea(TopWindow, 120, 114, 136, 129, 1, NullHandler, 0);
@@ -170,23 +161,22 @@ uint16_t RunRound() {
   uint16_t finished = 0;
   for (uint8_t s = 1; s <= SeatCount; ++s) {
     const int16_t y = LaneY(s);
-    // The fill is still the solid grey of the cleared message box.
-    if (Races(s) || !Cleared[s] || PixelPathOnly) Bar(Dist[s] + CarX, y, Dist[s] + CarX + 26, y + 13);
-    Cleared[s] = true;
+    const auto x = static_cast<int16_t>(Race.Dist[s] + CarX);
+    DrawCell(x, y, static_cast<int16_t>(x + 26), static_cast<int16_t>(y + 13), "place", ClearPlace);
     if (Races(s)) {
       const uint16_t step = static_cast<uint16_t>(Random(8) + 1);
-      Dist[s] = static_cast<uint16_t>(Dist[s] + step);
+      Race.Dist[s] = static_cast<uint16_t>(Race.Dist[s] + step);
       DrawCar(s);
       if (step == 1) {
         // A slow start leaves two short dashes behind the car.
-        FastLine(Dist[s] + 157, static_cast<uint16_t>(y + 6), Dist[s] + 159,
+        FastLine(Race.Dist[s] + 157, static_cast<uint16_t>(y + 6), Race.Dist[s] + 159,
                  static_cast<uint16_t>(y + 6), 0);
-        FastLine(Dist[s] + 156, static_cast<uint16_t>(y + 10), Dist[s] + 158,
+        FastLine(Race.Dist[s] + 156, static_cast<uint16_t>(y + 10), Race.Dist[s] + 158,
                  static_cast<uint16_t>(y + 10), 0);
       }
     }
-    DrawCounter(s, CounterText(Dist[s]));
-    if (Dist[s] > FinishLine) finished = Dist[s];
+    DrawCounter(s, CounterText(Race.Dist[s]));
+    if (Race.Dist[s] > FinishLine) finished = Race.Dist[s];
   }
   return finished;
 }
@@ -198,8 +188,8 @@ void RestartTied(uint16_t best) {
   ClearMessage();
   DrawLanes();
   for (uint8_t s = 1; s <= SeatCount; ++s) {
-    Players[s].InRace = Dist[s] == best ? 1 : 0;
-    Dist[s] = 0;
+    Players[s].InRace = Race.Dist[s] == best ? 1 : 0;
+    Race.Dist[s] = 0;
     if (Races(s)) DrawCar(s);
     DrawCounter(s, "  0");
   }
@@ -214,11 +204,11 @@ uint8_t RunRace() {
     if (RunRound() != 0) {
       uint16_t best = 0;
       for (int s = 1; s <= SeatCount; ++s)
-        if (Dist[s] > best) best = Dist[s];
+        if (Race.Dist[s] > best) best = Race.Dist[s];
       int ties = 0;
       uint8_t leader = 0;
       for (uint8_t s = 1; s <= SeatCount; ++s)
-        if (Dist[s] == best) {
+        if (Race.Dist[s] == best) {
           ++ties;
           leader = s;
         }
@@ -242,7 +232,7 @@ void ShowResult(uint8_t w) {
   OutlinedText(365, static_cast<int16_t>(y + 118), "Winner is ", 15, 0);
   OutlinedText(365, static_cast<int16_t>(y + 128), PlayerName(Players[w]), 15, 0);
 
-  if (Kind == OpeningRace) {
+  if (Race.Kind == OpeningRace) {
     // The starter's car 1 gains a race win, with the drag race option on or off.
     CurrentPlayer = w;
     Players[w].RaceWins[0] = static_cast<int16_t>(Players[w].RaceWins[0] + 1);
@@ -253,16 +243,17 @@ void ShowResult(uint8_t w) {
   const uint8_t k = SelectedCar;
   RaceWinner = w;
   AdjustRaceWins(c, k, w == c ? 1 : 0);
-  AdjustRaceWins(Opponent, OpponentCar, w == c ? 0 : 1);
+  AdjustRaceWins(Race.Opponent, Race.OpponentCar, w == c ? 0 : 1);
   DrawCarMarker(BoardEntry(StartingLinePosition, c), true, true, c, k);
-  DrawCarMarker(BoardEntry(StartingLinePosition, Opponent), true, true, Opponent, OpponentCar);
+  DrawCarMarker(BoardEntry(StartingLinePosition, Race.Opponent), true, true, Race.Opponent,
+                Race.OpponentCar);
   // A car that has just reached three race wins is taken home at the end of the turn.
   if (w == c && Players[c].RaceWins[k - 1] == 3) {
     FreeRidePlayer = c;
     FreeRideCar = k;
-  } else if (w == Opponent && Players[Opponent].RaceWins[OpponentCar - 1] == 3) {
-    FreeRidePlayer = Opponent;
-    FreeRideCar = OpponentCar;
+  } else if (w == Race.Opponent && Players[Race.Opponent].RaceWins[Race.OpponentCar - 1] == 3) {
+    FreeRidePlayer = Race.Opponent;
+    FreeRideCar = Race.OpponentCar;
   }
 }
 
@@ -285,9 +276,9 @@ void DragRace(uint8_t kind, uint8_t opponentSeat, uint8_t opponentCar) {
     for (int s = 1; s <= SeatCount; ++s) Players[s].InRace = 0;
     return;
   }
-  Kind = kind;
-  Opponent = opponentSeat;
-  OpponentCar = opponentCar;
+  Race.Kind = kind;
+  Race.Opponent = opponentSeat;
+  Race.OpponentCar = opponentCar;
 
   SetUpRace();
   const uint8_t winner = RunRace();
@@ -295,7 +286,7 @@ void DragRace(uint8_t kind, uint8_t opponentSeat, uint8_t opponentCar) {
 
   for (int s = 1; s <= SeatCount; ++s) Players[s].InRace = 0;
   WaitForOk();
-  if (Kind == OpeningRace)
+  if (Race.Kind == OpeningRace)
     for (uint8_t s = 1; s <= SeatCount; ++s)
       if (Players[s].Type != PlayerType::Empty) DrawCarMarker(BoardEntry(1, s), true, true, s, 1);
   SetMousePos(82, 334);
@@ -315,3 +306,5 @@ void AdjustRaceWins(uint8_t seat, uint8_t car, uint8_t won) {
   }
   Players[seat].RaceWins[car - 1] = wins;
 }
+
+void ResetDragRaceModule() { Race = DragRaceState{}; }

@@ -35,24 +35,47 @@ constexpr PlayerRecord DefaultRecords[1 + SeatCount] = {
 
 }  // namespace
 
-// Initial values, in place from program load (constant initialisation, before any start-up code).
-uint8_t SoundOn = 1;
-uint16_t DelayFactor = DefaultDelayFactor;
-uint8_t DragRaceOption = 1;
-uint8_t CurrentPlayer = 0;
-uint8_t Winner = 0;
-constinit PlayerRecord Players[1 + SeatCount] = {DefaultRecords[0], DefaultRecords[1], DefaultRecords[2],
-                                                 DefaultRecords[3], DefaultRecords[4]};
-int16_t CarPositions[1 + CarsPerSeat][1 + MoveKindSlot] = {};
-uint8_t Die = 0;
-uint8_t SelectedCar = 0;
-uint8_t ChosenOption = 0;
-uint8_t RaceWinner = 0;
-uint8_t FreeRidePlayer = 0;
-uint8_t FreeRideCar = 0;
-WindowRecord* CarWindows[1 + CarsPerSeat] = {};
-int16_t MiddleExits[1 + 4] = {};
-int16_t CornerOptions[1 + 2] = {};
+// The game state, with its values at program load (constant initialisation, before any
+// start-up code).
+struct GameState {
+  uint8_t SoundOn = 1;
+  uint16_t DelayFactor = DefaultDelayFactor;
+  uint8_t DragRaceOption = 1;
+  uint8_t CurrentPlayer = 0;
+  uint8_t Winner = 0;
+  PlayerRecord Players[1 + SeatCount] = {DefaultRecords[0], DefaultRecords[1], DefaultRecords[2],
+                                         DefaultRecords[3], DefaultRecords[4]};
+  int16_t CarPositions[1 + CarsPerSeat][1 + MoveKindSlot] = {};
+  uint8_t Die = 0;
+  uint8_t SelectedCar = 0;
+  uint8_t ChosenOption = 0;
+  uint8_t RaceWinner = 0;
+  uint8_t FreeRidePlayer = 0;
+  uint8_t FreeRideCar = 0;
+  WindowRecord* CarWindows[1 + CarsPerSeat] = {};
+  int16_t MiddleExits[1 + 4] = {};
+  int16_t CornerOptions[1 + 2] = {};
+};
+namespace {
+constinit GameState Game;
+}  // namespace
+
+uint8_t& SoundOn = Game.SoundOn;
+uint16_t& DelayFactor = Game.DelayFactor;
+uint8_t& DragRaceOption = Game.DragRaceOption;
+uint8_t& CurrentPlayer = Game.CurrentPlayer;
+uint8_t& Winner = Game.Winner;
+PlayerRecord (&Players)[1 + SeatCount] = Game.Players;
+int16_t (&CarPositions)[1 + CarsPerSeat][1 + MoveKindSlot] = Game.CarPositions;
+uint8_t& Die = Game.Die;
+uint8_t& SelectedCar = Game.SelectedCar;
+uint8_t& ChosenOption = Game.ChosenOption;
+uint8_t& RaceWinner = Game.RaceWinner;
+uint8_t& FreeRidePlayer = Game.FreeRidePlayer;
+uint8_t& FreeRideCar = Game.FreeRideCar;
+WindowRecord* (&CarWindows)[1 + CarsPerSeat] = Game.CarWindows;
+int16_t (&MiddleExits)[1 + 4] = Game.MiddleExits;
+int16_t (&CornerOptions)[1 + 2] = Game.CornerOptions;
 
 void RecordToBytes(const PlayerRecord& record, uint8_t bytes[PlayerRecordSize]) {
     std::memcpy(bytes, &record, PlayerRecordSize);
@@ -78,24 +101,7 @@ PlayerRecord DefaultPlayerRecord(int seat) {
     return DefaultRecords[seat];
 }
 
-void ResetGameState() {
-    SoundOn = 1;
-    DelayFactor = DefaultDelayFactor;
-    DragRaceOption = 1;
-    CurrentPlayer = 0;
-    Winner = 0;
-    for (int seat = 0; seat <= SeatCount; ++seat) Players[seat] = DefaultRecords[seat];
-    std::memset(CarPositions, 0, sizeof CarPositions);
-    Die = 0;
-    SelectedCar = 0;
-    ChosenOption = 0;
-    RaceWinner = 0;
-    FreeRidePlayer = 0;
-    FreeRideCar = 0;
-    std::fill(std::begin(CarWindows), std::end(CarWindows), nullptr);
-    std::memset(MiddleExits, 0, sizeof MiddleExits);
-    std::memset(CornerOptions, 0, sizeof CornerOptions);
-}
+void ResetGameState() { Game = GameState{}; }
 
 void PrepareNewGame() {
     CurrentPlayer = 0;

@@ -112,31 +112,33 @@ constexpr int CornerToMiddle = 1;
 constexpr int CornerToNextHole = 2;
 
 // Every table below indexed by seat, car or slot is sized one larger and used from 1;
-// element [0] is never used and stays 0 (or nil).
+// element [0] is never used and stays 0 (or nil). The variables are the fields of the one
+// game state, by their names.
 
-extern uint8_t SoundOn;          // 1 = sounds are played
-extern uint16_t DelayFactor;     // unit in ms of every pause and sound length, 1..25
+extern uint8_t& SoundOn;       // 1 = sounds are played
+extern uint16_t& DelayFactor;  // unit in ms of every pause and sound length, 1..25
 constexpr uint16_t DefaultDelayFactor = 15, MaxDelayFactor = 25;
-extern uint8_t DragRaceOption;   // 1 = the "DRAG RACE" option is on
-extern uint8_t CurrentPlayer;    // seat whose turn it is; 0 = no game in progress
-extern uint8_t Winner;           // seat with all four cars home; 0 = none yet
-extern PlayerRecord Players[1 + SeatCount];  // Players[1..4]
+extern uint8_t& DragRaceOption;                 // 1 = the "DRAG RACE" option is on
+extern uint8_t& CurrentPlayer;                  // seat whose turn it is; 0 = no game in progress
+extern uint8_t& Winner;                         // seat with all four cars home; 0 = none yet
+extern PlayerRecord (&Players)[1 + SeatCount];  // Players[1..4]
 
 // CarPositions[k][s], k and s 1..4: the position of car k of seat s.
 // CarPositions[k][MoveKindSlot]: the MoveKind of the current player's car k.
 // Row k (slots 1..5) is what the player file keeps in record k's SavedCarRows[k - 1][0..4].
 constexpr int MoveKindSlot = 5;
-extern int16_t CarPositions[1 + CarsPerSeat][1 + MoveKindSlot];
+extern int16_t (&CarPositions)[1 + CarsPerSeat][1 + MoveKindSlot];
 
-extern uint8_t Die;              // the last roll; 0 before the first roll of a run
-extern uint8_t SelectedCar;      // car 1..4 whose move is being made; 0 = none
-extern uint8_t ChosenOption;     // button picked in the corner (1..2) or middle (1..4) window
-extern uint8_t RaceWinner;       // after a landing: the seat that keeps the hole
-extern uint8_t FreeRidePlayer;   // seat of a car owed a free ride; 0 = none
-extern uint8_t FreeRideCar;      // that car
-extern WindowRecord* CarWindows[1 + CarsPerSeat];  // windows over the movable cars, nil when closed
-extern int16_t MiddleExits[1 + 4];    // option slots of a car in the middle
-extern int16_t CornerOptions[1 + 2];  // option slots of a car on a corner
+extern uint8_t& Die;             // the last roll; 0 before the first roll of a run
+extern uint8_t& SelectedCar;     // car 1..4 whose move is being made; 0 = none
+extern uint8_t& ChosenOption;    // button picked in the corner (1..2) or middle (1..4) window
+extern uint8_t& RaceWinner;      // after a landing: the seat that keeps the hole
+extern uint8_t& FreeRidePlayer;  // seat of a car owed a free ride; 0 = none
+extern uint8_t& FreeRideCar;     // that car
+extern WindowRecord* (
+    &CarWindows)[1 + CarsPerSeat];       // windows over the movable cars, nil when closed
+extern int16_t (&MiddleExits)[1 + 4];    // option slots of a car in the middle
+extern int16_t (&CornerOptions)[1 + 2];  // option slots of a car on a corner
 
 // Puts every variable above back to its value at program load.
 void ResetGameState();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/icon_format.h"
 #include "game/drag_race.h"
 #include "ui/direct_draw.h"
 #include "ui/input.h"
@@ -51,20 +52,24 @@ uint8_t LitSegments(char c) {
   return DigitSegments[c - '0'];
 }
 
-// One segment as picture records in `colour`: a horizontal run, or the points of a column.
-void AddSegment(std::vector<uint8_t>& records, int segment, uint8_t colour) {
+// One segment as picture records in `colour`, added to the picture: a horizontal run, or the
+// points of a column.
+void AddSegment(std::vector<uint8_t>& picture, int segment, uint8_t colour) {
   const Segment& s = Segments[segment];
-  const auto record = [&](uint8_t x, uint8_t y, bool run) {
-    records.push_back(static_cast<uint8_t>((run ? 0x80 : 0) | (x + 1)));
-    records.push_back(static_cast<uint8_t>(0x80 | (y + 1)));
-    records.push_back(colour);
+  const auto record = [&](int x, int y, int xEnd, bool run) {
+    IconRecord r;
+    r.x = x + 1;
+    r.y = y + 1;
+    r.xEnd = xEnd + 1;
+    r.colour = colour;
+    r.run = run;
+    WriteIconRecord([&picture](uint8_t b) { picture.push_back(b); }, r, true);
   };
   if (s.Y1 == s.Y2) {
-    record(s.X1, s.Y1, true);
-    records.push_back(static_cast<uint8_t>(s.X2 + 1));
+    record(s.X1, s.Y1, s.X2, true);
     return;
   }
-  for (uint8_t y = s.Y1; y <= s.Y2; ++y) record(s.X1, y, false);
+  for (int y = s.Y1; y <= s.Y2; ++y) record(s.X1, y, s.X1, false);
 }
 
 // The cell of a character as one picture: the unlit look, then its lit segments over it, the
@@ -73,12 +78,11 @@ const uint8_t* CellPicture(uint8_t lit) {
   static std::vector<uint8_t> pictures[128];
   std::vector<uint8_t>& picture = pictures[lit & 0x7F];
   if (picture.empty()) {
-    std::vector<uint8_t> records;
-    for (int segment : DrawOrder) AddSegment(records, segment, UnlitColour);
+    picture = {0, 0};
+    for (int segment : DrawOrder) AddSegment(picture, segment, UnlitColour);
     for (int segment = 0; segment < 7; ++segment)
-      if (lit & (1u << segment)) AddSegment(records, segment, LitColour);
-    picture = {static_cast<uint8_t>(records.size() & 0xFF), static_cast<uint8_t>(records.size() >> 8)};
-    picture.insert(picture.end(), records.begin(), records.end());
+      if (lit & (1u << segment)) AddSegment(picture, segment, LitColour);
+    WriteIconLength(picture);
   }
   return picture.data();
 }

@@ -1,5 +1,4 @@
 // Dice and turns: the die-button handlers, the car windows, the pick of a car and the end of a turn.
-#include "app/main_screen.h"
 #include "assets/fonts.h"
 #include "game/board.h"
 #include "game/choice_windows.h"

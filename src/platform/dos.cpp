@@ -7,18 +7,23 @@
 
 #include "platform/backend.h"
 
-ExitProcedure ExitProc = nullptr;
-int ExitCode = 0;
-
 namespace {
-std::vector<std::string> Parameters;  // [0] the program's name
-std::array<InterruptHandler, 256> Vectors{};
-bool Halting = false;
+struct DosState {
+  ExitProcedure ExitProc = nullptr;
+  int ExitCode = 0;
+  std::vector<std::string> Parameters;  // [0] the program's name
+  std::array<InterruptHandler, 256> Vectors{};
+  bool Halting = false;
+};
+DosState Dos;
 }  // namespace
 
+ExitProcedure& ExitProc = Dos.ExitProc;
+int& ExitCode = Dos.ExitCode;
+
 [[noreturn]] static void EndProgram(int code, int runError) {
-  if (Halting) BackendExit(code);  // an exit procedure ended the program again
-  Halting = true;
+  if (Dos.Halting) BackendExit(code);  // an exit procedure ended the program again
+  Dos.Halting = true;
   ExitCode = code;
   while (ExitProc) {
     const ExitProcedure procedure = ExitProc;
@@ -33,25 +38,27 @@ bool Halting = false;
 void Halt(int code) { EndProgram(code, 0); }
 void RunError(int code) { EndProgram(code, code); }
 
-int ParamCount() { return Parameters.empty() ? 0 : static_cast<int>(Parameters.size()) - 1; }
+int ParamCount() {
+  return Dos.Parameters.empty() ? 0 : static_cast<int>(Dos.Parameters.size()) - 1;
+}
 
 std::string ParamStr(int index) {
-  if (index < 0 || index >= static_cast<int>(Parameters.size())) return {};
-  return Parameters[index];
+  if (index < 0 || index >= static_cast<int>(Dos.Parameters.size())) return {};
+  return Dos.Parameters[index];
 }
 
 void SetProgramParameters(int count, const char* const* params, const char* programName) {
-  Parameters.assign(1, programName ? programName : "Zarvok.exe");
-  for (int i = 0; i < count; ++i) Parameters.emplace_back(params[i]);
+  Dos.Parameters.assign(1, programName ? programName : "Zarvok.exe");
+  for (int i = 0; i < count; ++i) Dos.Parameters.emplace_back(params[i]);
 }
 
 void IretStub() {}
 
-InterruptHandler GetIntVec(uint8_t vector) { return Vectors[vector]; }
-void SetIntVec(uint8_t vector, InterruptHandler handler) { Vectors[vector] = handler; }
+InterruptHandler GetIntVec(uint8_t vector) { return Dos.Vectors[vector]; }
+void SetIntVec(uint8_t vector, InterruptHandler handler) { Dos.Vectors[vector] = handler; }
 
 void CallInterrupt(uint8_t vector) {
-  if (Vectors[vector]) Vectors[vector]();
+  if (Dos.Vectors[vector]) Dos.Vectors[vector]();
 }
 
-uint32_t ClockSeed() { return BackendClockSeed(); }
+void ResetDosModule() { Dos = DosState{}; }

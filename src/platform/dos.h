@@ -7,8 +7,10 @@
 // called, puts the saved one back ("unchains itself"). At every end of the program the chain
 // runs, the last installed first.
 using ExitProcedure = void (*)();
-extern ExitProcedure ExitProc;
-extern int ExitCode;
+extern ExitProcedure& ExitProc;
+extern int& ExitCode;
+// The exit chain, exit code, parameters and vectors back to their state at program load.
+void ResetDosModule();
 
 // Ends the program with the exit code, after the exit procedures. Never returns.
 [[noreturn]] void Halt(int code);
@@ -27,6 +29,3 @@ InterruptHandler GetIntVec(uint8_t vector);
 void SetIntVec(uint8_t vector, InterruptHandler handler);
 void IretStub();
 void CallInterrupt(uint8_t vector);  // calls the handler on the vector, if any
-
-// A 32-bit value from the system clock, for the random seed.
-uint32_t ClockSeed();

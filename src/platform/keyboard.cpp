@@ -6,13 +6,16 @@
 #include "platform/dos.h"
 
 namespace {
-uint8_t Port60 = 0;
-uint8_t Port61 = 0;
-char PendingTyped = 0;
-uint32_t Delivered = 0;    // scan codes delivered so far
-uint32_t PrefixAt = 0;     // the delivery number of the last E0h prefix (0 = none)
-uint8_t Flags = 0x20;  // NumLock on, as after a PC's start
-std::deque<uint16_t> KeyBuffer;
+struct KeyboardState {
+  uint8_t Port60 = 0;
+  uint8_t Port61 = 0;
+  char PendingTyped = 0;
+  uint32_t Delivered = 0;  // scan codes delivered so far
+  uint32_t PrefixAt = 0;   // the delivery number of the last E0h prefix (0 = none)
+  uint8_t Flags = 0x20;    // NumLock on, as after a PC's start
+  std::deque<uint16_t> KeyBuffer;
+};
+KeyboardState Keyboard;
 constexpr std::size_t KeyBufferSize = 15;
 
 constexpr uint8_t RightShift = 0x01, LeftShift = 0x02, CtrlKey = 0x04, AltKey = 0x08,
@@ -33,11 +36,12 @@ constexpr char Shifted[0x3A] = {
 constexpr char Keypad[0x0D] = {'7', '8', '9', '-', '4', '5', '6', '+', '1', '2', '3', '0', '.'};
 
 void PutKey(uint8_t ch, uint8_t scan) {
-  if (KeyBuffer.size() < KeyBufferSize) KeyBuffer.push_back(static_cast<uint16_t>(ch | scan << 8));
+  if (Keyboard.KeyBuffer.size() < KeyBufferSize)
+    Keyboard.KeyBuffer.push_back(static_cast<uint16_t>(ch | scan << 8));
 }
 
 void KeyMade(uint8_t scan, bool grey, char typed) {
-  const bool shift = Flags & (RightShift | LeftShift);
+  const bool shift = Keyboard.Flags & (RightShift | LeftShift);
   if (grey) {
     if (scan == 0x1C) return PutKey(13, scan);
     if (scan == 0x35) return PutKey('/', scan);
@@ -45,7 +49,8 @@ void KeyMade(uint8_t scan, bool grey, char typed) {
   }
   if (scan >= 0x47 && scan <= 0x53 && scan != 0x4A && scan != 0x4E) {
     if (typed) return PutKey(static_cast<uint8_t>(typed), scan);
-    if (static_cast<bool>(Flags & NumLock) != shift) return PutKey(Keypad[scan - 0x47], scan);
+    if (static_cast<bool>(Keyboard.Flags & NumLock) != shift)
+      return PutKey(Keypad[scan - 0x47], scan);
     return PutKey(0, scan);
   }
   if (scan == 0x4A) return PutKey('-', scan);
@@ -53,10 +58,10 @@ void KeyMade(uint8_t scan, bool grey, char typed) {
   if (scan >= 0x3B && scan <= 0x44) return PutKey(0, scan);  // F1..F10
   if (scan == 0x57 || scan == 0x58) return PutKey(0, scan);  // F11, F12
   if (scan >= 0x3A) return;
-  if (Flags & AltKey) return PutKey(0, scan);
+  if (Keyboard.Flags & AltKey) return PutKey(0, scan);
   char ch = typed ? typed : (shift ? Shifted[scan] : Plain[scan]);
   if (!ch) return;
-  if (Flags & CtrlKey) {
+  if (Keyboard.Flags & CtrlKey) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 1);
     else if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 1);
   }
@@ -64,45 +69,47 @@ void KeyMade(uint8_t scan, bool grey, char typed) {
 }
 }  // namespace
 
-uint8_t InPort60() { return Port60; }
-uint8_t InPort61() { return Port61; }
-void OutPort61(uint8_t value) { Port61 = value; }
+uint8_t InPort60() { return Keyboard.Port60; }
+uint8_t InPort61() { return Keyboard.Port61; }
+void OutPort61(uint8_t value) { Keyboard.Port61 = value; }
 void OutPort20(uint8_t) {}
 
-uint8_t BiosKeyboardFlags() { return Flags; }
+uint8_t BiosKeyboardFlags() { return Keyboard.Flags; }
 
 void BiosKeyboardHandler() {
   const uint8_t code = InPort60();
-  const char typed = PendingTyped;
-  PendingTyped = 0;
+  const char typed = Keyboard.PendingTyped;
+  Keyboard.PendingTyped = 0;
   if (code == 0xE0) {
-    PrefixAt = Delivered;
+    Keyboard.PrefixAt = Keyboard.Delivered;
     return;
   }
   // The prefix belongs to the byte right after it, even when a handler before this one
   // consumed that byte.
-  const bool grey = PrefixAt != 0 && PrefixAt + 1 == Delivered;
-  PrefixAt = 0;
+  const bool grey = Keyboard.PrefixAt != 0 && Keyboard.PrefixAt + 1 == Keyboard.Delivered;
+  Keyboard.PrefixAt = 0;
   const bool released = code & 0x80;
   const uint8_t scan = code & 0x7F;
   switch (scan) {
     case 0x2A:  // left Shift (a grey key's fake shift is ignored)
-      if (!grey) Flags = released ? Flags & ~LeftShift : Flags | LeftShift;
+      if (!grey)
+        Keyboard.Flags = released ? Keyboard.Flags & ~LeftShift : Keyboard.Flags | LeftShift;
       return;
     case 0x36:
-      if (!grey) Flags = released ? Flags & ~RightShift : Flags | RightShift;
+      if (!grey)
+        Keyboard.Flags = released ? Keyboard.Flags & ~RightShift : Keyboard.Flags | RightShift;
       return;
     case 0x1D:
-      Flags = released ? Flags & ~CtrlKey : Flags | CtrlKey;
+      Keyboard.Flags = released ? Keyboard.Flags & ~CtrlKey : Keyboard.Flags | CtrlKey;
       return;
     case 0x38:
-      Flags = released ? Flags & ~AltKey : Flags | AltKey;
+      Keyboard.Flags = released ? Keyboard.Flags & ~AltKey : Keyboard.Flags | AltKey;
       return;
     case 0x45:
-      if (!released && !grey) Flags ^= NumLock;
+      if (!released && !grey) Keyboard.Flags ^= NumLock;
       return;
     case 0x46:  // Ctrl-Break: grey Pause or Scroll Lock with Ctrl held
-      if (!released && (Flags & CtrlKey)) CallInterrupt(0x1B);
+      if (!released && (Keyboard.Flags & CtrlKey)) CallInterrupt(0x1B);
       return;
     default:
       break;
@@ -110,26 +117,28 @@ void BiosKeyboardHandler() {
   if (!released) KeyMade(scan, grey, typed);
 }
 
-bool BiosKeyWaiting() { return !KeyBuffer.empty(); }
+bool BiosKeyWaiting() { return !Keyboard.KeyBuffer.empty(); }
 
 uint16_t BiosReadKey() {
-  if (KeyBuffer.empty()) return 0;
-  const uint16_t key = KeyBuffer.front();
-  KeyBuffer.pop_front();
+  if (Keyboard.KeyBuffer.empty()) return 0;
+  const uint16_t key = Keyboard.KeyBuffer.front();
+  Keyboard.KeyBuffer.pop_front();
   return key;
 }
 
 void BiosClearKeyboard() {
-  KeyBuffer.clear();
-  Flags = NumLock;
-  PrefixAt = 0;
-  PendingTyped = 0;
+  Keyboard.KeyBuffer.clear();
+  Keyboard.Flags = NumLock;
+  Keyboard.PrefixAt = 0;
+  Keyboard.PendingTyped = 0;
 }
 
 void DeliverScanCode(uint8_t code, char typed) {
-  Port60 = code;
-  ++Delivered;
-  PendingTyped = typed;
+  Keyboard.Port60 = code;
+  ++Keyboard.Delivered;
+  Keyboard.PendingTyped = typed;
   CallInterrupt(0x09);
-  PendingTyped = 0;
+  Keyboard.PendingTyped = 0;
 }
+
+void ResetKeyboardModule() { Keyboard = KeyboardState{}; }

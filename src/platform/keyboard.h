@@ -18,6 +18,8 @@ void BiosKeyboardHandler();
 bool BiosKeyWaiting();
 uint16_t BiosReadKey();  // low byte character (0 for an extended key), high byte scan code
 void BiosClearKeyboard();  // buffer and flags back to their start state
+// The whole keyboard hardware back to its state at program load (the ports included).
+void ResetKeyboardModule();
 
 // Used by the backends: one scan code byte reaches the handler on vector 09h. typed is the
 // character the user's keyboard layout gives for a key press (0: the BIOS's own US table).

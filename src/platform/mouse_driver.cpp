@@ -9,6 +9,11 @@
 MouseDriverState MouseDriver;
 double MouseBaseRate = 1.0;
 
+void ResetMouseDriverModule() {
+  MouseDriver = MouseDriverState{};
+  MouseBaseRate = 1.0;
+}
+
 namespace {
 void ClampPosition() {
   MouseDriver.x = std::clamp(MouseDriver.x, MouseDriver.minX, MouseDriver.maxX);

@@ -31,6 +31,8 @@ struct MouseDriverState {
   double fracX = 0, fracY = 0;  // sub-pixel motion carried between relative moves
 };
 extern MouseDriverState MouseDriver;
+// The driver and its speeds back to their state at program load.
+void ResetMouseDriverModule();
 
 // Installs the driver on vector 33h (or leaves the vector empty when installed is false).
 void InstallMouseDriver(bool installed);

@@ -9,12 +9,15 @@
 #include <emmintrin.h>
 #endif
 
-namespace {
-bool PixelPathFromEnvironment() {
+bool PixelPathAsked(const char* which) {
   const char* value = std::getenv("ZARVOK_PIXEL_PATH");
-  return value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0;
+  if (value == nullptr || value[0] == '\0' || std::strcmp(value, "0") == 0) return false;
+  if (std::strcmp(value, "writes") == 0 || std::strcmp(value, "parts") == 0)
+    return std::strcmp(value, which) == 0;
+  return true;
 }
 
+namespace {
 inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) { return (old & ~mask) | (bits & mask); }
 inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
 // Words from..to-1 of a run of video bytes all set to `value`, four at a time (the last four
@@ -91,7 +94,7 @@ void NarrowBlock(uint8_t* row, unsigned rows, unsigned bytes, uint32_t first, ui
 std::vector<uint32_t> RowWords;
 }  // namespace
 
-bool PixelPathOnly = PixelPathFromEnvironment();
+bool PixelPathOnly = PixelPathAsked("writes");
 
 constexpr InkTable MakeInkTable() {
   InkTable t{};

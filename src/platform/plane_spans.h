@@ -6,10 +6,15 @@
 
 #include "platform/video.h"
 
+// What the environment variable ZARVOK_PIXEL_PATH asks for, so that one build can compare the
+// ways of drawing: `which` is "writes" (the general write path) or "parts" (every drawing made
+// as the original made it); the value "writes" or "parts" asks for that one alone, unset, empty
+// or "0" for neither, any other value for both.
+bool PixelPathAsked(const char* which);
+
 // When true every drawing routine goes the general way, a byte and a plane at a time through
 // the emulated write path, instead of the fast paths below; both give the same bytes. It starts
-// from the environment variable ZARVOK_PIXEL_PATH (on for any value but empty and "0"), so one
-// build can compare both; tests may change it.
+// as PixelPathAsked("writes"); tests may change it.
 extern bool PixelPathOnly;
 
 // What writing one colour does to each plane under one of the graphics controller's write

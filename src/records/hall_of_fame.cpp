@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_screen.h"
 #include "assets/fonts.h"
 #include "assets/icons.h"
 #include "game/game_state.h"

@@ -5,11 +5,18 @@
 #include "platform/plane_spans.h"
 #include "ui/direct_draw.h"
 
-BitmapFont CurrentFont = Font14A;
+namespace {
+struct BitmapTextState {
+  BitmapFont CurrentFont = Font14A;
+  BitmapFont EmbossFont = nullptr;
+  uint16_t EmbossShadow = 0;
+};
+BitmapTextState BitmapText;
+}  // namespace
+
+BitmapFont& CurrentFont = BitmapText.CurrentFont;
 
 namespace {
-BitmapFont EmbossFont = nullptr;
-uint16_t EmbossShadow = 0;
 
 bool HasGlyph(unsigned char c) { return c >= FirstFontChar && c <= LastFontChar; }
 
@@ -147,21 +154,23 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
 void EmbossText(int x, int y, uint16_t colour, const std::string& text) {
   const int savedColour = GetColor();
   const BitmapFont savedFont = CurrentFont;
-  CurrentFont = EmbossFont;
+  CurrentFont = BitmapText.EmbossFont;
   const auto draw = [&](int dx, int dy, uint16_t c) {
     SetColor(c);
-    if (EmbossFont == nullptr)
+    if (BitmapText.EmbossFont == nullptr)
       OutTextXY(x + dx, y + dy, text);
     else
       DrawText(x + dx, y + dy, text);
   };
-  draw(1, 1, EmbossShadow);
+  draw(1, 1, BitmapText.EmbossShadow);
   draw(-1, -1, Highlight(colour));
   draw(0, 0, colour);
   CurrentFont = savedFont;
   SetColor(savedColour);
 }
 
-void SetEmbossFont(BitmapFont font) { EmbossFont = font; }
-void SetEmbossShadow(uint16_t colour) { EmbossShadow = colour; }
+void SetEmbossFont(BitmapFont font) { BitmapText.EmbossFont = font; }
+void SetEmbossShadow(uint16_t colour) { BitmapText.EmbossShadow = colour; }
 void ResetEmbossHighlight() {}
+
+void ResetBitmapTextModule() { BitmapText = BitmapTextState{}; }

@@ -6,7 +6,7 @@
 #include "assets/fonts.h"
 
 // The font DrawText uses; callers set it directly before drawing. Font14A after InitFonts.
-extern BitmapFont CurrentFont;
+extern BitmapFont& CurrentFont;
 void InitFonts();
 
 // Sum of the advance widths in CurrentFont (characters without a glyph advance 0).
@@ -30,3 +30,5 @@ void SetEmbossFont(BitmapFont font);  // nullptr: the current stroked font
 void SetEmbossShadow(uint16_t colour);
 // Keeps the one highlight rule (the face colour with its bright bit toggled).
 void ResetEmbossHighlight();
+// The current font and the emboss settings back to their values at program load.
+void ResetBitmapTextModule();

@@ -18,7 +18,7 @@ struct ClickArea {
 
 // The do-nothing handler, also the "no handler" value: the event loop never calls it.
 uint16_t NullHandler(WindowRecord* window, ClickArea* area);
-extern ClickHandler BreakHandler;
+extern ClickHandler& BreakHandler;
 
 void AddClickArea(WindowRecord* window, uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2,
                   uint8_t enabled, ClickHandler handler, uint8_t hover);
@@ -38,4 +38,6 @@ void IgnoreHeldButtons();
 bool EventLoopIdle();
 // Called when the event loop starts and after every handler it called has returned; nil when
 // nobody needs to know.
-extern void (*EventLoopRest)();
+extern void (*&EventLoopRest)();
+// The event loop's state back to its values at program load: not running, no handlers.
+void ResetEventLoopModule();

@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "assets/icon_format.h"
 #include "platform/plane_spans.h"
 #include "platform/video.h"
 #include "ui/direct_draw.h"
@@ -64,31 +65,12 @@ Compiled Paint(IconImage icon, uint16_t colour) {
   const unsigned length = icon[0] | (icon[1] << 8);
   c.source.assign(icon, icon + 2 + length);
   int minX = CanvasWidth, maxX = -1, minY = CanvasHeight, maxY = -1;
-  const uint8_t* p = icon + 2;
-  const uint8_t* end = p + length;
-  int current = colour & 15;
-  const auto plot = [&](int from, int to, int y) {
-    for (int x = from; x <= to; ++x) canvas[y][x] = static_cast<int8_t>(current);
+  VisitIconRecords(icon, colour, [&](const IconRecord& r, bool) {
+    const int from = std::min(r.x, r.xEnd), to = std::max(r.x, r.xEnd);
+    for (int x = from; x <= to; ++x) canvas[r.y][x] = static_cast<int8_t>(r.colour & 15);
     minX = std::min(minX, from), maxX = std::max(maxX, to);
-    minY = std::min(minY, y), maxY = std::max(maxY, y);
-  };
-  while (end - p >= 2) {
-    const uint8_t a = *p++;
-    const uint8_t b = *p++;
-    if (b & 0x80) {
-      if (p == end) break;
-      const uint8_t k = *p++;
-      current = (k == 0 ? colour : k) & 15;
-    }
-    const int x = a & 0x7F, y = b & 0x7F;
-    if (a & 0x80) {
-      if (p == end) break;
-      const int e = *p++;
-      plot(std::min(x, e), std::max(x, e), y);
-    } else {
-      plot(x, x, y);
-    }
-  }
+    minY = std::min(minY, r.y), maxY = std::max(maxY, r.y);
+  });
   for (int y = minY; y <= maxY; ++y)
     for (int x = minX; x <= maxX; ++x) {
       const int8_t here = canvas[y][x];

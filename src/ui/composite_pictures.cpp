@@ -18,27 +18,27 @@ void Add(CompositePicture& c, int x, int y, uint8_t colour, int runEnd = NoRun) 
     c.fits = false;
     return;
   }
-  c.bytes.push_back(static_cast<uint8_t>((run ? 0x80 : 0) | x));
-  c.bytes.push_back(static_cast<uint8_t>(0x80 | y));
-  c.bytes.push_back(colour);
-  if (run) c.bytes.push_back(static_cast<uint8_t>(runEnd));
-  const std::size_t length = c.bytes.size() - 2;
-  if (length > 0xFFFF) c.fits = false;
-  c.bytes[0] = static_cast<uint8_t>(length & 0xFF);
-  c.bytes[1] = static_cast<uint8_t>(length >> 8);
+  IconRecord record;
+  record.x = x;
+  record.y = y;
+  record.xEnd = run ? runEnd : x;
+  record.colour = colour;
+  record.run = run;
+  WriteIconRecord([&c](uint8_t b) { c.bytes.push_back(b); }, record, true);
+  if (!WriteIconLength(c.bytes)) c.fits = false;
 }
 }  // namespace
 
 void AddPicture(CompositePicture& c, int x, int y, IconImage icon) {
   // With colour 0 the records keep their own colour bytes, 0 standing for the composite's colour.
-  for (const IconRecord& r : ReadIconRecords(icon, 0)) {
+  VisitIconRecords(icon, 0, [&](const IconRecord& r, bool) {
     const int px = x - 1 + r.x, py = y - 1 + r.y;
     const uint8_t colour = static_cast<uint8_t>(r.colour);
     if (r.xEnd == r.x)
       Add(c, px, py, colour);
     else
       Add(c, px, py, colour, x - 1 + r.xEnd);
-  }
+  });
 }
 
 void AddLine(CompositePicture& c, int x1, int y1, int x2, int y2, uint8_t colour) {

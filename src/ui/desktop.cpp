@@ -8,11 +8,14 @@ namespace {
 // One-pixel checkerboard: rows AAh and 55h alternating.
 const uint8_t CheckerPattern[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
-uint16_t DesktopColour = 15;
-uint16_t DesktopBorder = 15;
-bool DesktopBorderOn = true;
-uint16_t DesktopFillStyle = SolidFill;
-bool DesktopUserPattern = true;  // the checkerboard until a fill style is chosen
+struct DesktopState {
+  uint16_t DesktopColour = 15;
+  uint16_t DesktopBorder = 15;
+  bool DesktopBorderOn = true;
+  uint16_t DesktopFillStyle = SolidFill;
+  bool DesktopUserPattern = true;  // the checkerboard until a fill style is chosen
+};
+DesktopState Desktop;
 
 constexpr uint16_t ZoomColour = 7;
 constexpr uint16_t ZoomPause = 18;  // milliseconds
@@ -77,22 +80,22 @@ Rect CentredBox(const Rect& source, const Rect& target) {
 }
 }  // namespace
 
-void SetDesktopColour(uint16_t colour) { DesktopColour = colour; }
-void SetDesktopBorder(uint16_t colour) { DesktopBorder = colour; }
+void SetDesktopColour(uint16_t colour) { Desktop.DesktopColour = colour; }
+void SetDesktopBorder(uint16_t colour) { Desktop.DesktopBorder = colour; }
 
 void SetDesktopFill(uint16_t style) {
-  DesktopFillStyle = style;
-  DesktopUserPattern = false;
+  Desktop.DesktopFillStyle = style;
+  Desktop.DesktopUserPattern = false;
 }
 
 void ClearDesktop() {
-  if (DesktopUserPattern)
-    SetFillPattern(CheckerPattern, DesktopColour);
+  if (Desktop.DesktopUserPattern)
+    SetFillPattern(CheckerPattern, Desktop.DesktopColour);
   else
-    SetFillStyle(DesktopFillStyle, DesktopColour);
+    SetFillStyle(Desktop.DesktopFillStyle, Desktop.DesktopColour);
   Bar(0, 0, 639, 479);
-  if (DesktopBorderOn) {
-    SetColor(DesktopBorder);
+  if (Desktop.DesktopBorderOn) {
+    SetColor(Desktop.DesktopBorder);
     Rectangle(0, 0, 639, 479);
   }
 }
@@ -140,3 +143,5 @@ void ZoomClose(int16_t sx1, int16_t sy1, int16_t sx2, int16_t sy2, int16_t dx1, 
   Brackets(target, box);
   Slide(sx1, sy1, box, ZoomPause);
 }
+
+void ResetDesktopModule() { Desktop = DesktopState{}; }

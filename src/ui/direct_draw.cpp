@@ -4,13 +4,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/icon_format.h"
 #include "platform/graph.h"
 #include "platform/plane_spans.h"
 #include "platform/video.h"
 #include "ui/compiled_icons.h"
 
-uint16_t WriteFunction = WriteReplace;
-uint16_t DrawPageBase = 0;
+namespace {
+struct DirectDrawState {
+  uint16_t WriteFunction = WriteReplace;
+  uint16_t DrawPageBase = 0;
+};
+DirectDrawState DirectDraw;
+}  // namespace
+
+uint16_t& WriteFunction = DirectDraw.WriteFunction;
+uint16_t& DrawPageBase = DirectDraw.DrawPageBase;
 
 void WriteVideoBits(uint16_t offset, uint8_t mask, uint16_t colour) {
   if (mask == 0) return;
@@ -142,33 +151,19 @@ void FastLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t colou
 namespace {
 // The picture record by record, as the general path draws it.
 void DrawRecords(uint16_t x, uint16_t y, IconImage icon, uint16_t colour) {
-  const unsigned length = icon[0] | (icon[1] << 8);
-  const uint8_t* p = icon + 2;
-  const uint8_t* end = p + length;
-  uint16_t current = colour;
-  const PlaneInk* ink = &InkOf(current, WriteFunction);
-  // A record cut short by the length ends the picture.
-  while (end - p >= 2) {
-    const uint8_t a = *p++;
-    const uint8_t b = *p++;
-    if (b & 0x80) {
-      if (p == end) break;
-      const uint8_t c = *p++;
-      current = c == 0 ? colour : c;
-      ink = &InkOf(current, WriteFunction);
-    }
-    const uint16_t px = static_cast<uint16_t>(x - 1 + (a & 0x7F));
-    const uint16_t py = static_cast<uint16_t>(y - 1 + (b & 0x7F));
-    if (a & 0x80) {
-      if (p == end) break;
-      const uint8_t e = *p++;
-      FastLine(px, py, static_cast<uint16_t>(x - 1 + e), py, current);
-    } else if (PixelPathOnly) {
+  const PlaneInk* ink = &InkOf(colour, WriteFunction);
+  VisitIconRecords(icon, colour, [&](const IconRecord& r, bool recoloured) {
+    const uint16_t current = static_cast<uint16_t>(r.colour);
+    if (recoloured) ink = &InkOf(current, WriteFunction);
+    const uint16_t px = static_cast<uint16_t>(x - 1 + r.x);
+    const uint16_t py = static_cast<uint16_t>(y - 1 + r.y);
+    if (r.run)
+      FastLine(px, py, static_cast<uint16_t>(x - 1 + r.xEnd), py, current);
+    else if (PixelPathOnly)
       PutPixelFast(px, py, current);
-    } else {
+    else
       InkBits(PixelOffset(px, py), PixelMask(px), *ink);
-    }
-  }
+  });
 }
 }  // namespace
 
@@ -188,3 +183,5 @@ void SetDrawPage(uint16_t page) {
 }
 
 void SetShowPage(uint16_t page) { SetVisualPage(page); }
+
+void ResetDirectDrawModule() { DirectDraw = DirectDrawState{}; }

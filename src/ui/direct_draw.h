@@ -10,10 +10,12 @@ constexpr uint16_t WriteReplace = 0x00;
 constexpr uint16_t WriteAnd = 0x08;
 constexpr uint16_t WriteOr = 0x10;
 constexpr uint16_t WriteXor = 0x18;
-extern uint16_t WriteFunction;  // WriteReplace at load
+extern uint16_t& WriteFunction;  // WriteReplace at load
 
 // Byte offset of the drawing page in every plane: 0 for page 0, 8000h otherwise.
-extern uint16_t DrawPageBase;
+extern uint16_t& DrawPageBase;
+// The write function and the drawing page back to their values at program load.
+void ResetDirectDrawModule();
 
 // The byte of the drawing page that holds pixel (x, y); wraps at 16 bits like a real-mode
 // offset.

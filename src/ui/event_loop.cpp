@@ -5,26 +5,36 @@
 #include "ui/input.h"
 #include "ui/windows.h"
 
-ClickHandler BreakHandler = NullHandler;
-
 namespace {
 constexpr uint16_t LeftOnly = 1, RightOnly = 2;
-bool LoopRunning = false;  // RunEventLoop has started
-int HandlerDepth = 0;      // handlers running now; modal loops run inside them
-// Buttons already down when the window on top opened or the last handler returned: that
-// press was meant for something else, so it counts only once it has been let go.
-uint16_t StaleButtons = 0;
+
+struct EventLoopState {
+  ClickHandler BreakHandler = NullHandler;
+  void (*EventLoopRest)() = nullptr;
+  bool LoopRunning = false;  // RunEventLoop has started
+  int HandlerDepth = 0;      // handlers running now; modal loops run inside them
+  // Buttons already down when the window on top opened or the last handler returned: that
+  // press was meant for something else, so it counts only once it has been let go.
+  uint16_t StaleButtons = 0;
+};
+EventLoopState EventLoop;
+}  // namespace
+
+ClickHandler& BreakHandler = EventLoop.BreakHandler;
+void (*&EventLoopRest)() = EventLoop.EventLoopRest;
+
+namespace {
 
 // The buttons of a poll that belong to presses begun since then.
 uint16_t FreshButtons(uint16_t buttons) {
-  StaleButtons &= buttons;
-  return static_cast<uint16_t>(buttons & ~StaleButtons);
+  EventLoop.StaleButtons &= buttons;
+  return static_cast<uint16_t>(buttons & ~EventLoop.StaleButtons);
 }
 
 uint16_t CallHandler(ClickHandler handler, WindowRecord* window, ClickArea* area) {
-  ++HandlerDepth;
+  ++EventLoop.HandlerDepth;
   const uint16_t result = handler(window, area);
-  --HandlerDepth;
+  --EventLoop.HandlerDepth;
   return result;
 }
 
@@ -96,7 +106,7 @@ ClickArea* PollClick(WindowRecord* window) {
   return nullptr;
 }
 
-void IgnoreHeldButtons() { StaleButtons = MouseButtons; }
+void IgnoreHeldButtons() { EventLoop.StaleButtons = MouseButtons; }
 
 void EventStep() {
   uint16_t x, y;
@@ -113,17 +123,17 @@ void EventStep() {
     CallHandler(area->Handler, window, area);
     // The main screen is back: a button still held from the handler's time is no new press.
     IgnoreHeldButtons();
-    if (EventLoopRest != nullptr && HandlerDepth == 0) EventLoopRest();
+    if (EventLoopRest != nullptr && EventLoop.HandlerDepth == 0) EventLoopRest();
   }
 }
 
-bool EventLoopIdle() { return LoopRunning && HandlerDepth == 0; }
-
-void (*EventLoopRest)() = nullptr;
+bool EventLoopIdle() { return EventLoop.LoopRunning && EventLoop.HandlerDepth == 0; }
 
 void RunEventLoop() {
-  LoopRunning = true;
+  EventLoop.LoopRunning = true;
   if (EventLoopRest != nullptr) EventLoopRest();
   ShowMouse();
   for (;;) EventStep();
 }
+
+void ResetEventLoopModule() { EventLoop = EventLoopState{}; }

@@ -6,12 +6,20 @@
 #include "platform/dos.h"
 #include "platform/graph.h"
 
-std::string ExitMessage;
-
 namespace {
 constexpr std::size_t MaxMessage = 255;
-ExitProcedure SavedExitProc = nullptr;
-bool Chained = false;
+
+struct FatalExitState {
+  std::string ExitMessage;
+  ExitProcedure SavedExitProc = nullptr;
+  bool Chained = false;
+};
+FatalExitState Fatal;
+}  // namespace
+
+std::string& ExitMessage = Fatal.ExitMessage;
+
+namespace {
 
 void FatalExitProc() {
   CloseGraph();
@@ -19,19 +27,21 @@ void FatalExitProc() {
   std::fwrite(ExitMessage.data(), 1, ExitMessage.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
-  ExitProc = SavedExitProc;
-  Chained = false;
+  ExitProc = Fatal.SavedExitProc;
+  Fatal.Chained = false;
 }
 }  // namespace
 
 void InitFatalExit() {
-  if (Chained) return;
-  SavedExitProc = ExitProc;
+  if (Fatal.Chained) return;
+  Fatal.SavedExitProc = ExitProc;
   ExitProc = FatalExitProc;
-  Chained = true;
+  Fatal.Chained = true;
 }
 
 void FatalExit(const std::string& message) {
   ExitMessage = message.substr(0, MaxMessage);
   Halt(1);
 }
+
+void ResetFatalExitModule() { Fatal = FatalExitState{}; }

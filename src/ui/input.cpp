@@ -14,23 +14,42 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
-uint16_t MouseX = 319, MouseY = 144;
-uint16_t MouseButtons = 0;
-uint8_t MousePresent = 0;
-uint8_t PointerShown = 0;
-uint16_t PointerDrawn = 0;
-volatile uint8_t InputBusy = 0;
-uint8_t BreakPressed = 0;
-uint16_t PointerShape[32] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
-                             0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC7F,
-                             0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
-                             0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000};
-uint16_t PointerColour = 15;
+namespace {
+// The input module's state, with its values at program load.
+struct InputState {
+  uint16_t MouseX = 319, MouseY = 144;
+  uint16_t MouseButtons = 0;
+  uint8_t MousePresent = 0;
+  uint8_t PointerShown = 0;
+  uint16_t PointerDrawn = 0;
+  volatile uint8_t InputBusy = 0;
+  uint8_t BreakPressed = 0;
+  uint16_t PointerShape[32] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
+                               0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC7F,
+                               0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
+                               0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000};
+  uint16_t PointerColour = 15;
+  InterruptHandler SavedKeyboardVector = nullptr;
+  InterruptHandler SavedBreakVector = nullptr;
+  ExitProcedure SavedExitProc = nullptr;
+};
+constinit InputState Input;
+}  // namespace
+
+uint16_t& MouseX = Input.MouseX;
+uint16_t& MouseY = Input.MouseY;
+uint16_t& MouseButtons = Input.MouseButtons;
+uint8_t& MousePresent = Input.MousePresent;
+uint8_t& PointerShown = Input.PointerShown;
+uint16_t& PointerDrawn = Input.PointerDrawn;
+volatile uint8_t& InputBusy = Input.InputBusy;
+uint8_t& BreakPressed = Input.BreakPressed;
+uint16_t (&PointerShape)[32] = Input.PointerShape;
+uint16_t& PointerColour = Input.PointerColour;
+
+void ResetInputModule() { Input = InputState{}; }
 
 namespace {
-InterruptHandler SavedKeyboardVector = nullptr;
-InterruptHandler SavedBreakVector = nullptr;
-ExitProcedure SavedExitProc = nullptr;
 
 constexpr uint16_t LeftButton = 1, RightButton = 2;
 constexpr int MaxX = 639, MaxY = 479;
@@ -138,7 +157,7 @@ bool KeypadKey(uint8_t code) {
 void KeyboardHandler() {
   const uint8_t code = InPort60();
   if (!KeypadKey(code)) {
-    if (SavedKeyboardVector) SavedKeyboardVector();
+    if (Input.SavedKeyboardVector) Input.SavedKeyboardVector();
     return;
   }
   const uint8_t control = InPort61();
@@ -158,14 +177,14 @@ void BreakKeyHandler() {
 }
 
 void InputExit() {
-  SetIntVec(0x09, SavedKeyboardVector);
-  SetIntVec(0x1B, SavedBreakVector);
+  SetIntVec(0x09, Input.SavedKeyboardVector);
+  SetIntVec(0x1B, Input.SavedBreakVector);
   if (MousePresent) {
     MouseRegs regs;
     regs.ax = 0;
     MouseInt(regs);
   }
-  ExitProc = SavedExitProc;
+  ExitProc = Input.SavedExitProc;
 }
 
 bool MentionsNoMouse(std::string parameter) {
@@ -205,12 +224,12 @@ void InitInput() {
     if (MentionsNoMouse(ParamStr(i))) MousePresent = 0;
   if (MousePresent) MousePresent = DetectMouse();
 
-  SavedKeyboardVector = GetIntVec(0x09);
-  SavedBreakVector = GetIntVec(0x1B);
+  Input.SavedKeyboardVector = GetIntVec(0x09);
+  Input.SavedBreakVector = GetIntVec(0x1B);
   SetIntVec(0x09, KeyboardHandler);
   SetIntVec(0x1B, BreakKeyHandler);
 
-  SavedExitProc = ExitProc;
+  Input.SavedExitProc = ExitProc;
   ExitProc = InputExit;
 
   SetCursorShape(ArrowPointerShape);

@@ -3,15 +3,22 @@
 #pragma once
 #include <cstdint>
 
-extern uint16_t MouseX, MouseY;
-extern uint16_t MouseButtons;  // bit 0 left, bit 1 right
-extern uint8_t MousePresent;
-extern uint8_t PointerShown;
-extern uint16_t PointerDrawn;
-extern volatile uint8_t InputBusy;
-extern uint8_t BreakPressed;
-extern uint16_t PointerShape[32];
-extern uint16_t PointerColour;
+// The fields of the input module's state, by their names.
+extern uint16_t& MouseX;
+extern uint16_t& MouseY;
+extern uint16_t& MouseButtons;  // bit 0 left, bit 1 right
+extern uint8_t& MousePresent;
+extern uint8_t& PointerShown;
+extern uint16_t& PointerDrawn;
+extern volatile uint8_t& InputBusy;
+extern uint8_t& BreakPressed;
+extern uint16_t (&PointerShape)[32];
+extern uint16_t& PointerColour;
+// Puts the module's state back to its values at program load (the saved vectors and exit
+// procedure included: nothing is put back into them).
+void ResetInputModule();
+// Forgets what lies under the drawn pointer.
+void ResetPointerModule();
 
 void InitInput();
 uint8_t DetectMouse();

@@ -10,10 +10,14 @@ namespace {
 constexpr int PointerRows = 16;
 constexpr int BandBytes = 3;  // 16 pixels shifted by up to 7 span three bytes
 
-uint8_t PointerSave[4][PointerRows][BandBytes];
-uint16_t PointerSaveAt = 0;  // the video offset of the band's first byte
-uint32_t PointerSaveWords[PointerRows][BandBytes];  // the same, all four planes at once
-bool PointerSavedAsWords = false;
+// What lies under the drawn pointer.
+struct PointerState {
+  uint8_t PointerSave[4][PointerRows][BandBytes] = {};
+  uint16_t PointerSaveAt = 0;  // the video offset of the band's first byte
+  uint32_t PointerSaveWords[PointerRows][BandBytes] = {};  // the same, all four planes at once
+  bool PointerSavedAsWords = false;
+};
+PointerState Pointer;
 
 // Offsets are 16-bit words: a band that starts near the right edge simply continues in
 // the bytes that follow, which are the left end of the next pixel rows.
@@ -37,7 +41,7 @@ BandBits PointerBits(int row, int column, int shift) {
 void DrawPointerWords(uint16_t start, int shift) {
   for (int row = 0; row < PointerRows; ++row)
     for (int column = 0; column < BandBytes; ++column)
-      PointerSaveWords[row][column] = VideoWord(BandOffset(start, row, column));
+      Pointer.PointerSaveWords[row][column] = VideoWord(BandOffset(start, row, column));
   const uint32_t colour = MakeInk(PointerColour, 0).set;
   for (int row = 0; row < PointerRows; ++row) {
     for (int column = 0; column < BandBytes; ++column) {
@@ -56,9 +60,9 @@ void DrawPointerImage(uint16_t x, uint16_t y) {
   if (PointerDrawn) ErasePointerImage();
   // Page 0 is the page the program shows, so its offset is 0.
   const uint16_t start = static_cast<uint16_t>(y * BytesPerRow + x / 8);
-  PointerSaveAt = start;
-  PointerSavedAsWords = !PixelPathOnly;
-  if (PointerSavedAsWords) {
+  Pointer.PointerSaveAt = start;
+  Pointer.PointerSavedAsWords = !PixelPathOnly;
+  if (Pointer.PointerSavedAsWords) {
     PointerDrawn = 1;
     DrawPointerWords(start, x % 8);
     return;
@@ -66,7 +70,7 @@ void DrawPointerImage(uint16_t x, uint16_t y) {
   for (int plane = 0; plane < 4; ++plane)
     for (int row = 0; row < PointerRows; ++row)
       for (int column = 0; column < BandBytes; ++column)
-        PointerSave[plane][row][column] = VideoByte(plane, BandOffset(start, row, column));
+        Pointer.PointerSave[plane][row][column] = VideoByte(plane, BandOffset(start, row, column));
   PointerDrawn = 1;
 
   const int shift = x % 8;
@@ -90,16 +94,18 @@ void DrawPointerImage(uint16_t x, uint16_t y) {
 void ErasePointerImage() {
   if (!PointerDrawn) return;
   PointerDrawn = 0;
-  if (PointerSavedAsWords) {
+  if (Pointer.PointerSavedAsWords) {
     for (int row = 0; row < PointerRows; ++row)
       for (int column = 0; column < BandBytes; ++column)
-        SetVideoWord(BandOffset(PointerSaveAt, row, column), PointerSaveWords[row][column]);
+        SetVideoWord(BandOffset(Pointer.PointerSaveAt, row, column),
+                     Pointer.PointerSaveWords[row][column]);
     return;
   }
   for (int plane = 0; plane < 4; ++plane)
     for (int row = 0; row < PointerRows; ++row)
       for (int column = 0; column < BandBytes; ++column)
-        VideoByte(plane, BandOffset(PointerSaveAt, row, column)) = PointerSave[plane][row][column];
+        VideoByte(plane, BandOffset(Pointer.PointerSaveAt, row, column)) =
+            Pointer.PointerSave[plane][row][column];
 }
 
 void MovePointerImage(uint16_t x, uint16_t y) {
@@ -107,3 +113,5 @@ void MovePointerImage(uint16_t x, uint16_t y) {
   ErasePointerImage();
   DrawPointerImage(x, y);
 }
+
+void ResetPointerModule() { Pointer = PointerState{}; }

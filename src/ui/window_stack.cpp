@@ -8,13 +8,20 @@
 #include "ui/planar_image.h"
 #include "ui/windows.h"
 
-WindowRecord* TopWindow = nullptr;
+namespace {
+struct WindowStackState {
+  WindowRecord* TopWindow = nullptr;
+  ExitProcedure SavedExitProc = nullptr;
+};
+WindowStackState WindowStack;
+}  // namespace
+
+WindowRecord*& TopWindow = WindowStack.TopWindow;
 
 namespace {
-ExitProcedure SavedExitProc = nullptr;
 
 // The window layer has nothing to put back at the end: its exit procedure only unchains itself.
-void WindowExit() { ExitProc = SavedExitProc; }
+void WindowExit() { ExitProc = WindowStack.SavedExitProc; }
 }  // namespace
 
 uint32_t PictureBytes(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
@@ -30,7 +37,7 @@ uint8_t* NewPicture(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
 void FreePicture(uint8_t* picture) { delete[] picture; }
 
 void InitWindows() {
-  SavedExitProc = ExitProc;
+  WindowStack.SavedExitProc = ExitProc;
   ExitProc = WindowExit;
   BreakHandler = NullHandler;
 }
@@ -74,4 +81,14 @@ WindowRecord* WindowAt(uint16_t x, uint16_t y) {
       return window;
   }
   return nullptr;
+}
+
+void ResetWindowStackModule() {
+  while (WindowRecord* window = TopWindow) {
+    TopWindow = window->Below;
+    FreePicture(window->Image);
+    DropClickAreas(window, nullptr);
+    delete window;
+  }
+  WindowStack = WindowStackState{};
 }

@@ -19,9 +19,11 @@ struct WindowRecord {
   uint16_t AreaCount = 0;
 };
 
-extern WindowRecord* TopWindow;
+extern WindowRecord*& TopWindow;
 
 void InitWindows();  // chains the window layer's exit procedure; BreakHandler := NullHandler
+// Frees every window left on the stack, without drawing, and forgets the saved exit procedure.
+void ResetWindowStackModule();
 void PushWindow(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
 void PopWindow();  // "Pop Image Error. No image on stack" when there is none
 void SetWindowMovable(WindowRecord* window, uint8_t movable);
@@ -34,6 +36,8 @@ uint8_t* NewPicture(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
 void FreePicture(uint8_t* picture);
 
 void SetDesktopColour(uint16_t colour);
+// The desktop's colours and fill back to their values at program load.
+void ResetDesktopModule();
 void SetDesktopBorder(uint16_t colour);
 void SetDesktopFill(uint16_t style);
 void ClearDesktop();

@@ -1,8 +1,6 @@
 // The three-dimensional die: body, front pips, and the top and side faces a real die shows.
 #include "assets/icons.h"
-#include "platform/plane_spans.h"
-#include "ui/composite_pictures.h"
-#include "ui/direct_draw.h"
+#include "ui/drawing_shortcuts.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -10,20 +8,12 @@ namespace {
 constexpr uint8_t TopFace[7] = {0, 4, 6, 1, 2, 3, 5};
 constexpr uint8_t LeftFace[7] = {0, 2, 4, 2, 1, 6, 3};
 
-// Where the die's parts go: drawn at once, or added to a picture of the whole die.
-using PictureProc = void (*)(int16_t x, int16_t y, IconImage icon);
-using LineProc = void (*)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
-
-void DrawPicture(int16_t x, int16_t y, IconImage icon) { DrawIcon(x, y, icon, 0); }
-void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) { FastLine(x1, y1, x2, y2, colour); }
-
-CompositePicture* Building = nullptr;
-void AddPicturePart(int16_t x, int16_t y, IconImage icon) { AddPicture(*Building, x, y, icon); }
-void AddLinePart(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
-  AddLine(*Building, x1, y1, x2, y2, colour);
-}
-
-void DieParts(int16_t x, int16_t y, uint8_t value, bool sideLeft, PictureProc picture, LineProc line) {
+// The die's parts for the look sideLeft * 256 + value.
+void DieParts(int16_t x, int16_t y, int look, const DrawingParts& parts) {
+  const uint8_t value = static_cast<uint8_t>(look & 0xFF);
+  const bool sideLeft = look >= 0x100;
+  const auto picture = parts.picture;
+  const auto line = parts.line;
   const auto TopDash = [line](int16_t dx, int16_t dy) { line(dx, dy, static_cast<int16_t>(dx + 5), dy, 8); };
   const auto SideDash = [line](int16_t dx, int16_t dy) { line(dx, dy, dx, static_cast<int16_t>(dy + 5), 0); };
   picture(x, y, sideLeft ? DieBodyLeftIcon : DieBodyRightIcon);
@@ -84,16 +74,5 @@ void DieParts(int16_t x, int16_t y, uint8_t value, bool sideLeft, PictureProc pi
 }  // namespace
 
 void DrawDie(int16_t x, int16_t y, uint8_t value, bool sideLeft) {
-  // Off the top or left a dash's ends may wrap around, and only the parts draw that.
-  if (PixelPathOnly || x < 0 || y < 0) return DieParts(x, y, value, sideLeft, DrawPicture, DrawLine);
-  // Each face as one picture of all its parts, made the first time it is shown.
-  static CompositePicture faces[2][256];
-  CompositePicture& face = faces[sideLeft][value];
-  if (face.bytes.size() == 2 && face.fits) {
-    Building = &face;
-    DieParts(1, 1, value, sideLeft, AddPicturePart, AddLinePart);
-    Building = nullptr;
-  }
-  if (!face.fits) return DieParts(x, y, value, sideLeft, DrawPicture, DrawLine);
-  DrawFixedIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), face.bytes.data(), 0);
+  DrawInOnePicture(x, y, DieParts, (sideLeft ? 0x100 : 0) | value);
 }

@@ -1,6 +1,5 @@
 // The bookkeeping of the main buttons: handlers start by finishing their press and end by
 // enabling the other buttons again.
-#include "app/main_screen.h"
 #include "ui/click_areas.h"
 #include "ui/input.h"
 #include "ui/windows.h"
@@ -9,6 +8,8 @@
 namespace {
 constexpr uint16_t LeftButton = 1;
 }
+
+WindowRecord* MainWindow = nullptr;
 
 void EnableMainButtons(bool enable) {
   for (uint16_t n = 2; n <= 8; ++n) EnableClickArea(MainWindow, n, enable ? 1 : 0);

@@ -50,14 +50,8 @@ void StartInput(bool mouseDriver, const std::vector<std::string>& parameters) {
   SetProgramParameters(static_cast<int>(params.size()), params.data(), "Zarvok.exe");
   PlatformStartup(mouseDriver);
   VideoClear();
-  MouseX = 319;
-  MouseY = 144;
-  MouseButtons = 0;
-  PointerShown = 0;
-  PointerDrawn = 0;
-  InputBusy = 0;
-  BreakPressed = 0;
-  PointerColour = 15;
+  ResetInputModule();
+  ResetPointerModule();
   InitInput();
 }
 

@@ -57,7 +57,7 @@ struct PictureGroup {
 };
 
 std::vector<PictureGroup> Pictures() {
-  const auto array = [](const char* name, IconImage* pictures, int count) {
+  const auto array = [](const char* name, const IconImage* pictures, int count) {
     PictureGroup group{name, {}};
     for (int i = 0; i < count; ++i)
       if (DecodeIcon(pictures[i], Ink).width > 0) group.pictures.push_back(pictures[i]);

@@ -18,6 +18,7 @@
 #include "ui/bitmap_text.h"
 #include "ui/composite_pictures.h"
 #include "ui/direct_draw.h"
+#include "ui/drawing_shortcuts.h"
 #include "ui/planar_image.h"
 #include "widgets/widgets.h"
 
@@ -82,9 +83,11 @@ struct Outcome {
 Outcome DrawOn(const std::vector<uint8_t>& start, bool general, const std::function<void(std::vector<uint8_t>&)>& draw) {
   std::memcpy(VideoMemory, start.data(), sizeof VideoMemory);
   PixelPathOnly = general;
+  DrawAsOriginal = general;
   Outcome outcome;
   draw(outcome.picture);
   PixelPathOnly = false;
+  DrawAsOriginal = false;
   outcome.memory.assign(&VideoMemory[0][0], &VideoMemory[0][0] + sizeof VideoMemory);
   return outcome;
 }
@@ -297,6 +300,7 @@ class FastDrawing : public testing::TestWithParam<ShapeCase> {
     SetDrawPage(0);
     CurrentFont = Font14A;
     PixelPathOnly = false;
+    DrawAsOriginal = false;
     CloseGraph();
   }
 };

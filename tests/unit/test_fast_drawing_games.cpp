@@ -154,6 +154,29 @@ TEST_P(FastDrawingGames, EveryShotToneAndFileMatchesTheGeneralPath) {
   EXPECT_GE(static_cast<int>(shots.size()), s.distinctScreens) << "too few different screens";
 }
 
+// Each of the two ways the general path differs, alone: the general write path with the
+// shortcuts, and every part drawn as the original drew it on the fast write paths.
+TEST_P(FastDrawingGames, EachWayOfTheGeneralPathAloneMatchesTheFastPath) {
+  const Session& s = GetParam();
+  RunOptions options{.seed = s.seed, .files = s.files};
+  if (s.everyPause) options.runnerOptions = {"--frames", "frames"};
+  options.shellPrefix = "ZARVOK_PIXEL_PATH=0";
+  const auto fast = FilesOf(RunScript(s.script, options));
+  ASSERT_TRUE(fast.count("tones.txt"));
+  for (const char* way : {"writes", "parts"}) {
+    options.shellPrefix = std::string("ZARVOK_PIXEL_PATH=") + way;
+    const ScriptRun run = RunScript(s.script, options);
+    EXPECT_TRUE(run.err.empty()) << way << ": " << run.err;
+    const auto files = FilesOf(run);
+    EXPECT_EQ(files.size(), fast.size()) << way;
+    for (const auto& [name, bytes] : fast) {
+      const auto found = files.find(name);
+      EXPECT_TRUE(found != files.end() && found->second == bytes)
+          << way << ": " << name << " differs";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sessions, FastDrawingGames, testing::ValuesIn(Sessions()),
                          [](const testing::TestParamInfo<Session>& session) { return session.param.name; });
 

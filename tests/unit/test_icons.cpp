@@ -1,7 +1,10 @@
 // The pictures' sizes and record layout, the art encoder and decoder, and the pointer shape.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "assets/icon_format.h"
@@ -109,6 +112,11 @@ TEST(Icons, EveryPictureHasWellFormedRecords) {
   }
 }
 
+// The pictures are constants: no code can point one of them at other bytes.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(DoorIcon)>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(RaceCarIcon[1])>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(TrackArrowIcon[1])>>);
+
 // The unused entry 0 of the indexed arrays is a picture that draws nothing.
 TEST(Icons, UnusedArrayEntriesDrawNothing) {
   for (IconImage icon : {RaceCarIcon[0], CornerArrowIcon[0], TrackArrowIcon[0]}) {
@@ -182,6 +190,81 @@ TEST(IconFormat, RecordCutShortByTheLengthEndsTheWalk) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].x, 1);
   EXPECT_EQ(records[0].xEnd, 1);
+}
+
+// What the record writer writes, the record reader gives back: each record's place, run end,
+// colour and whether it carries a colour byte; also when the picture is made at compile time.
+struct WrittenRecord {
+  IconRecord record;
+  bool recolour;
+};
+constexpr WrittenRecord WrittenRecords[] = {
+    {{1, 1, 1, 7, false}, false},      // a point in the passed colour
+    {{127, 2, 127, 12, false}, true},  // a point at the largest x, with a colour byte
+    {{3, 127, 255, 12, true}, false},  // a run to the largest end, on the largest y
+    {{0, 0, 9, 4, true}, true},        // a run from 0 on row 0
+};
+template <std::size_t N>
+struct WrittenPicture {
+  std::array<uint8_t, N> bytes{};
+  std::size_t size = 2;
+  constexpr void operator()(uint8_t b) { bytes[size++] = b; }
+};
+constexpr auto WritePicture() {
+  WrittenPicture<64> picture;
+  for (const WrittenRecord& w : WrittenRecords) WriteIconRecord(picture, w.record, w.recolour);
+  picture.bytes[0] = static_cast<uint8_t>(picture.size - 2);
+  return picture;
+}
+constexpr bool ReadsBackWhatWasWritten() {
+  const auto picture = WritePicture();
+  std::size_t at = 0;
+  bool same = true;
+  VisitIconRecords(picture.bytes.data(), 7, [&](const IconRecord& r, bool recoloured) {
+    const WrittenRecord& w = WrittenRecords[at++];
+    same = same && r.x == w.record.x && r.y == w.record.y && r.xEnd == w.record.xEnd &&
+           r.colour == w.record.colour && r.run == w.record.run && recoloured == w.recolour;
+  });
+  return same && at == std::size(WrittenRecords);
+}
+static_assert(ReadsBackWhatWasWritten());
+
+TEST(IconFormat, TheRecordReaderGivesBackWhatTheWriterWrote) {
+  std::vector<uint8_t> picture = {0, 0};
+  for (const WrittenRecord& w : WrittenRecords)
+    WriteIconRecord([&picture](uint8_t b) { picture.push_back(b); }, w.record, w.recolour);
+  ASSERT_TRUE(WriteIconLength(picture));
+  EXPECT_EQ(picture[0] | picture[1] << 8, 2 + 3 + 3 + 4);
+  const std::vector<IconRecord> records = ReadIconRecords(picture.data(), 7);
+  ASSERT_EQ(records.size(), std::size(WrittenRecords));
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    const IconRecord& w = WrittenRecords[n].record;
+    EXPECT_EQ(records[n].x, w.x) << n;
+    EXPECT_EQ(records[n].y, w.y) << n;
+    EXPECT_EQ(records[n].xEnd, w.xEnd) << n;
+    EXPECT_EQ(records[n].colour, w.colour) << n;
+    EXPECT_EQ(records[n].run, w.run) << n;
+  }
+  // A length that ends after a record gives the records up to it; one that ends inside a record
+  // (its colour byte or its run end missing), the records before it.
+  const std::size_t ends[] = {2, 5, 8, 12};
+  for (std::size_t cut = 0; cut <= 12; ++cut) {
+    std::vector<uint8_t> shorter = picture;
+    shorter[0] = static_cast<uint8_t>(cut);
+    shorter[1] = 0;
+    std::size_t whole = 0;
+    while (whole < std::size(ends) && ends[whole] <= cut) ++whole;
+    EXPECT_EQ(ReadIconRecords(shorter.data(), 7).size(), whole) << "length " << cut;
+  }
+}
+
+TEST(IconFormat, TooManyRecordsForTheLengthHeaderAreReported) {
+  std::vector<uint8_t> picture(2 + 0xFFFF, 0);
+  EXPECT_TRUE(WriteIconLength(picture));
+  EXPECT_EQ(picture[0], 0xFF);
+  EXPECT_EQ(picture[1], 0xFF);
+  picture.push_back(0);
+  EXPECT_FALSE(WriteIconLength(picture));
 }
 
 TEST(IconFormat, BadArtIsRefused) {

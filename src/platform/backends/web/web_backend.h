@@ -1,4 +1,5 @@
 // The web backend's own modules: the canvas, the page's input queue, the waits and the storage.
+// The Module fields by which they and the page call each other are listed in page_contract.md.
 #pragma once
 #include <cstdint>
 
