@@ -33,7 +33,8 @@ void CheckSeat(int seat) {
   const PlayerRecord defaults = DefaultPlayerRecord(seat);
   if (player.Name[0] > NameCapacity) player.Name[0] = NameCapacity;
   const int16_t type = static_cast<int16_t>(player.Type);
-  if (type < static_cast<int16_t>(PlayerType::Human) || type > static_cast<int16_t>(PlayerType::Empty))
+  if (type < static_cast<int16_t>(PlayerType::Human) ||
+      type > static_cast<int16_t>(PlayerType::Empty))
     player.Type = defaults.Type;
   if (player.Colour < 0 || player.Colour > 15) player.Colour = defaults.Colour;
   if (!BoxOnScreen(player.NameBoxX, player.NameBoxY, NameBoxWidth, NameBoxHeight)) {
@@ -68,20 +69,23 @@ void CheckLoadedData() {
 
 constexpr std::size_t FileBytes = SeatCount * PlayerRecordSize;
 // The file as the program last read or wrote it; an autosave of the same bytes is left out.
-uint8_t KnownBytes[FileBytes];
-bool BytesKnown = false;
+struct PlayerFileState {
+  uint8_t knownBytes[FileBytes] = {};
+  bool bytesKnown = false;
+};
+PlayerFileState PlayerFile;
 
 void ReadPlayerFile() {
   RecordFile file;
   if (!ResetFile(file, PlayerFileName)) return;
   for (int seat = 1; seat <= SeatCount; ++seat) {
-    uint8_t* bytes = KnownBytes + (seat - 1) * PlayerRecordSize;
+    uint8_t* bytes = PlayerFile.knownBytes + (seat - 1) * PlayerRecordSize;
     // A file that ends early stops the program here, with the seats before it read.
     ReadBytes(file, bytes, PlayerRecordSize);
     RecordFromBytes(Players[seat], bytes);
   }
   CloseFile(file);
-  BytesKnown = true;
+  PlayerFile.bytesKnown = true;
 
   const uint8_t* settings = Players[1].SavedSettings;
   SoundOn = settings[SavedSound];
@@ -92,7 +96,8 @@ void ReadPlayerFile() {
   CurrentPlayer = settings[SavedCurrentPlayer];
   // Row i of the car table lies in record i.
   for (int i = 1; i <= CarsPerSeat; ++i)
-    for (int j = 1; j <= MoveKindSlot; ++j) CarPositions[i][j] = Players[i].SavedCarRows[i - 1][j - 1];
+    for (int j = 1; j <= MoveKindSlot; ++j)
+      CarPositions[i][j] = Players[i].SavedCarRows[i - 1][j - 1];
   CheckLoadedData();
 }
 
@@ -115,7 +120,8 @@ void FillFileBytes(uint8_t* bytes) {
   settings[SavedMouseThreshold] = static_cast<uint8_t>(threshold);
   settings[SavedCurrentPlayer] = CurrentPlayer;
   for (int i = 1; i <= CarsPerSeat; ++i)
-    for (int j = 1; j <= MoveKindSlot; ++j) Players[i].SavedCarRows[i - 1][j - 1] = CarPositions[i][j];
+    for (int j = 1; j <= MoveKindSlot; ++j)
+      Players[i].SavedCarRows[i - 1][j - 1] = CarPositions[i][j];
   for (int seat = 1; seat <= SeatCount; ++seat)
     RecordToBytes(Players[seat], bytes + (seat - 1) * PlayerRecordSize);
 }
@@ -129,8 +135,8 @@ void WriteFileBytes(const uint8_t* bytes, bool quiet) {
     WriteBytes(file, bytes + (seat - 1) * PlayerRecordSize, PlayerRecordSize);
   // The new file takes the old one's place only now, whole.
   if (!CloseFile(file)) return;
-  std::memcpy(KnownBytes, bytes, FileBytes);
-  BytesKnown = true;
+  std::memcpy(PlayerFile.knownBytes, bytes, FileBytes);
+  PlayerFile.bytesKnown = true;
 }
 }  // namespace
 
@@ -149,6 +155,8 @@ void SavePlayerFile() {
 void AutoSavePlayerFile() {
   uint8_t bytes[FileBytes];
   FillFileBytes(bytes);
-  if (BytesKnown && std::memcmp(bytes, KnownBytes, FileBytes) == 0) return;
+  if (PlayerFile.bytesKnown && std::memcmp(bytes, PlayerFile.knownBytes, FileBytes) == 0) return;
   WriteFileBytes(bytes, true);
 }
+
+void ResetPlayerFileModule() { PlayerFile = PlayerFileState{}; }

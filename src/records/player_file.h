@@ -6,3 +6,5 @@ void SavePlayerFile();
 // The save of a moment of rest: the same file as SavePlayerFile, written only when it would
 // differ from what the program last read or wrote; a write that fails is given up silently.
 void AutoSavePlayerFile();
+// Forgets the file's bytes last read or written, as at the program's start.
+void ResetPlayerFileModule();

@@ -10,12 +10,14 @@
 #include "platform/backend.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/dos.h"
+#include "platform/files.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/random.h"
 #include "platform/video.h"
 #include "records/high_scores.h"
+#include "records/player_file.h"
 #include "support/input_session.h"
 #include "ui/bitmap_text.h"
 #include "ui/click_areas.h"
@@ -38,6 +40,7 @@ void ResetMachine() {
   MainWindow = nullptr;
   EditBuffer.clear();
   for (HighScoreEntry& entry : HighScoreTable) entry = HighScoreEntry{};
+  ResetPlayerFileModule();
   // The window and event layer.
   ResetWindowStackModule();
   ResetDesktopModule();
@@ -50,6 +53,7 @@ void ResetMachine() {
   ResetFatalExitModule();
   // The platform.
   ResetDosModule();
+  OnFileReplaced = nullptr;
   ResetKeyboardModule();
   ResetMouseDriverModule();
   OnCloseRequest = DefaultCloseRequest;
