@@ -17,15 +17,16 @@ double LastMotionMs = 0;
 
 constexpr double MinMotionSeconds = 0.001, MaxMotionSeconds = 0.05;
 
-// The game looks at the buttons when it polls: once a key or button change has reached it
-// since its last poll, the next change waits here with all input behind it, so that each
-// press and each release is seen by a poll of its own, in order.
+// The game looks at the buttons and the pointer when an input poll ends: once a key or button
+// change has reached it since it last looked, all input behind the change waits here, a
+// motion too, so that each press and each release is seen by a look of its own, where it
+// happened, and nothing that came after it is seen with it.
 struct HeldEvent {
   SDL_Event event;
   char typed;  // the character of a key press
 };
 std::deque<HeldEvent> Held;
-bool ChangeSincePoll = false;
+bool ChangeSinceLook = false;
 
 bool IsChange(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
@@ -202,7 +203,7 @@ void HandleEvent(const SDL_Event& event, char typed) {
   // The event's age: SDL stamped it when it left the window system.
   TRACE("event %#x %u", event.type, SDL_GetTicks() - event.common.timestamp);
   if (IsInput(event)) ToneWake();  // the game's answer may be a tone
-  if (IsChange(event)) ChangeSincePoll = true;
+  if (IsChange(event)) ChangeSinceLook = true;
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();
@@ -240,9 +241,10 @@ void HandleEvent(const SDL_Event& event, char typed) {
 // An event from SDL's queue reaches the machine now or waits for the game's next poll.
 void Deliver(const SDL_Event& event) {
   const char typed = event.type == SDL_KEYDOWN ? TakeTypedCharacter() : 0;
-  if (IsInput(event) && (!Held.empty() || (ChangeSincePoll && IsChange(event)))) {
-    if (event.type == SDL_MOUSEMOTION && Held.back().event.type == SDL_MOUSEMOTION) {
-      // Motions merge while they wait (a motion waits only behind a change: Held has one).
+  if (IsInput(event) && (!Held.empty() || ChangeSinceLook)) {
+    if (event.type == SDL_MOUSEMOTION && !Held.empty() &&
+        Held.back().event.type == SDL_MOUSEMOTION) {
+      // Motions next to each other merge while they wait.
       Held.back().event.motion.xrel += event.motion.xrel;
       Held.back().event.motion.yrel += event.motion.yrel;
     } else {
@@ -252,21 +254,28 @@ void Deliver(const SDL_Event& event) {
   }
   HandleEvent(event, typed);
 }
-}  // namespace
 
-bool EventsStartPoll() {
-  ChangeSincePoll = false;
-  const bool any = !Held.empty();
-  while (!Held.empty() && !(ChangeSincePoll && IsChange(Held.front().event))) {
+// What waited reaches the machine, up to and with its next change.
+void HandOverHeld() {
+  while (!Held.empty() && !ChangeSinceLook) {
     const HeldEvent held = Held.front();
     Held.pop_front();
     HandleEvent(held.event, held.typed);
   }
+}
+}  // namespace
+
+bool EventsStartPoll() {
+  const bool any = !Held.empty();
+  HandOverHeld();
   FlushMotion();
   return any;
 }
 
+void EventsLooked() { ChangeSinceLook = false; }
+
 void EventsPump() {
+  HandOverHeld();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Deliver(event);
   FlushMotion();

@@ -97,6 +97,7 @@ void BackendPollInput() {
     }
   }
   AnswerCloseRequest();
+  EventsLooked();
 }
 
 void BackendDelay(uint32_t ms) {
