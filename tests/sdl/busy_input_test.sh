@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Input that piles up while the game is held up (a busy machine: the process stopped with
 # SIGSTOP, then let go on) reaches it in the order it happened (run under xvfb-run, screen
-# 1280x1024): a quick click on CONTINUE followed at once by a motion away still counts; a
-# key press queued behind another key when the window loses the focus, and let go in the
-# other window, is not held down in the game afterwards.
+# 1280x1024): a quick click on CONTINUE followed at once by a motion away still counts; the
+# help button clicked and at once a motion and a click on the help's next page button turn the
+# page; a key press queued behind another key when the window loses the focus, and let go in
+# the other window, is not held down in the game afterwards.
 # usage: busy_input_test.sh ZARVOK_BINARY
 set -u
 ZARVOK=$1
@@ -37,6 +38,21 @@ wait_until main_screen || give_up "a quick click on CONTINUE followed by a motio
 echo "ok: a quick click followed by a motion at once reaches the main screen"
 look
 read -r X Y <<<"$(pointer_of)"
+
+# The help button clicked, and at once a motion and a click where the help window puts the
+# pointer, its next page button: the motion is taken by a poll of its own, so the second click
+# is not mistaken for the end of the first; it turns the page.
+keypad_to "$X $Y" 82 418
+wait_pointer 82 418 || give_up "the keypad did not bring the pointer to the help button"
+stalled xdotool click 1 mousemove_relative -- 0 1 click 1
+PAGE2_TITLE=326,110
+page_two() { pointer_at 298 375 $PAGE2_TITLE && [ "$(colours_of)" = 11 ]; }
+if wait_until page_two; then echo "ok: a click at once after the help button turns its page"
+else fail "a click at once after the help button did not turn its page (pointer $(pointer_of), colour $(colours_of))"; fi
+keypad_to "298 375" 578 370
+xdotool click 1
+wait_pointer 82 418 || give_up "the help window did not close"
+X=82 Y=418
 
 # Another X client's window to take the focus.
 xmessage -geometry 200x100+900+700 other >/dev/null 2>&1 &

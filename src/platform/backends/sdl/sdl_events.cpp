@@ -20,13 +20,18 @@ constexpr double MinMotionSeconds = 0.001, MaxMotionSeconds = 0.05;
 // The game looks at the buttons and the pointer when an input poll ends: once a key or button
 // change has reached it since it last looked, all input behind the change waits here, a
 // motion too, so that each press and each release is seen by a look of its own, where it
-// happened, and nothing that came after it is seen with it.
+// happened, and nothing that came after it is seen with it. A change behind a motion that
+// reached it since it last looked waits for the next look as well: a loop that ends on the
+// motion must not take the press with it. And changes reach it only in an input poll, never
+// in a pause: a press made while a window zooms open belongs to that window, which is pushed
+// only after the zoom and would take a press already down for an old one.
 struct HeldEvent {
   SDL_Event event;
   char typed;  // the character of a key press
 };
 std::deque<HeldEvent> Held;
-bool ChangeSinceLook = false;
+bool ChangeSinceLook = false, MotionSinceLook = false;
+bool Polling = false;  // between the start of an input poll and its look
 
 bool IsChange(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
@@ -40,10 +45,14 @@ bool GameUsesMouse() { return MouseDriver.installed && MouseDriver.handler != nu
 
 uint16_t ButtonBit(uint8_t button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -51,7 +60,8 @@ uint16_t ButtonBit(uint8_t button) {
 void FlushMotion() {
   if (MotionX == 0 && MotionY == 0) return;
   const double now = ClockNowMs();
-  const double seconds = std::clamp((now - LastMotionMs) / 1000.0, MinMotionSeconds, MaxMotionSeconds);
+  const double seconds =
+      std::clamp((now - LastMotionMs) / 1000.0, MinMotionSeconds, MaxMotionSeconds);
   MouseDriverMotion(MotionX, MotionY, seconds);
   LastMotionMs = now;
   MotionX = MotionY = 0;
@@ -218,6 +228,7 @@ void HandleEvent(const SDL_Event& event, char typed) {
       if (Captured) {
         MotionX += event.motion.xrel;
         MotionY += event.motion.yrel;
+        MotionSinceLook = true;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -238,10 +249,16 @@ void HandleEvent(const SDL_Event& event, char typed) {
   }
 }
 
+// An input event may reach the machine before the game looks again.
+bool Due(const SDL_Event& event) {
+  if (ChangeSinceLook) return false;
+  return !IsChange(event) || (Polling && !MotionSinceLook);
+}
+
 // An event from SDL's queue reaches the machine now or waits for the game's next poll.
 void Deliver(const SDL_Event& event) {
   const char typed = event.type == SDL_KEYDOWN ? TakeTypedCharacter() : 0;
-  if (IsInput(event) && (!Held.empty() || ChangeSinceLook)) {
+  if (IsInput(event) && (!Held.empty() || !Due(event))) {
     if (event.type == SDL_MOUSEMOTION && !Held.empty() &&
         Held.back().event.type == SDL_MOUSEMOTION) {
       // Motions next to each other merge while they wait.
@@ -257,7 +274,7 @@ void Deliver(const SDL_Event& event) {
 
 // What waited reaches the machine, up to and with its next change.
 void HandOverHeld() {
-  while (!Held.empty() && !ChangeSinceLook) {
+  while (!Held.empty() && Due(Held.front().event)) {
     const HeldEvent held = Held.front();
     Held.pop_front();
     HandleEvent(held.event, held.typed);
@@ -266,13 +283,17 @@ void HandOverHeld() {
 }  // namespace
 
 bool EventsStartPoll() {
+  Polling = true;
   const bool any = !Held.empty();
   HandOverHeld();
   FlushMotion();
   return any;
 }
 
-void EventsLooked() { ChangeSinceLook = false; }
+void EventsLooked() {
+  Polling = false;
+  ChangeSinceLook = MotionSinceLook = false;
+}
 
 void EventsPump() {
   HandOverHeld();
