@@ -110,15 +110,20 @@ char TakeTypedCharacter() {
 }
 
 // Alt+Enter and F11 (full screen), Ctrl+F5 (screenshot), Ctrl+F10 (mouse released).
-bool PlatformKey(const SDL_KeyboardEvent& key) {
+bool IsPlatformKey(const SDL_KeyboardEvent& key) {
   const SDL_Scancode scancode = key.keysym.scancode;
   const bool alt = key.keysym.mod & KMOD_ALT, ctrl = key.keysym.mod & KMOD_CTRL;
   const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-  if (!((enter && alt) || scancode == SDL_SCANCODE_F11 ||
-        (ctrl && (scancode == SDL_SCANCODE_F5 || scancode == SDL_SCANCODE_F10))))
-    return false;
+  return (enter && alt) || scancode == SDL_SCANCODE_F11 ||
+         (ctrl && (scancode == SDL_SCANCODE_F5 || scancode == SDL_SCANCODE_F10));
+}
+
+bool PlatformKey(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode scancode = key.keysym.scancode;
+  if (!IsPlatformKey(key)) return false;
   if (key.repeat) return true;
-  if (enter || scancode == SDL_SCANCODE_F11) {
+  if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER ||
+      scancode == SDL_SCANCODE_F11) {
     DisplayToggleFullScreen();
     if (DisplayIsFullScreen()) SetCaptured(true);
   } else if (scancode == SDL_SCANCODE_F5) {
@@ -258,7 +263,15 @@ bool Due(const SDL_Event& event) {
 // An event from SDL's queue reaches the machine now or waits for the game's next poll.
 void Deliver(const SDL_Event& event) {
   const char typed = event.type == SDL_KEYDOWN ? TakeTypedCharacter() : 0;
-  if (IsInput(event) && (!Held.empty() || !Due(event))) {
+  // A platform key and its release never reach the game: they act at once, also in a pause.
+  bool platform = false;
+  if (event.type == SDL_KEYDOWN) {
+    platform = IsPlatformKey(event.key);
+  } else if (event.type == SDL_KEYUP) {
+    const SDL_Scancode scancode = event.key.keysym.scancode;
+    platform = scancode >= 0 && scancode < SDL_NUM_SCANCODES && KeySwallowed[scancode];
+  }
+  if (IsInput(event) && !platform && (!Held.empty() || !Due(event))) {
     if (event.type == SDL_MOUSEMOTION && !Held.empty() &&
         Held.back().event.type == SDL_MOUSEMOTION) {
       // Motions next to each other merge while they wait.
