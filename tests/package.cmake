@@ -1,13 +1,15 @@
 # The Debian package, built by scripts/package.sh from the release build (build/release) first:
 # its files, its dependencies, lintian, and the packaged game started from an unpacked copy.
-# A sanitizer build packages the same release, so only the other builds run these.
+# A sanitizer build packages the same release, so only the other builds run these. Without
+# their tools they fail and name them.
 if(TARGET zarvok AND NOT ZARVOK_SANITIZE)
   find_program(LINTIAN lintian)
   find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
   find_program(XVFB_RUN xvfb-run)
   find_program(XDOTOOL xdotool)
   find_program(PYTHON3 python3)
-  if(LINTIAN AND DPKG_SHLIBDEPS AND XVFB_RUN AND XDOTOOL AND PYTHON3)
+  zarvok_missing_tools(missing LINTIAN DPKG_SHLIBDEPS XVFB_RUN XDOTOOL PYTHON3)
+  if(NOT missing)
     set(ZARVOK_DEB ${CMAKE_SOURCE_DIR}/dist/zarvok_${PROJECT_VERSION}-1_amd64.deb)
     set(PACKAGE_TESTS ${CMAKE_CURRENT_LIST_DIR}/package)
     add_test(NAME package_build COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/package.sh)
@@ -24,6 +26,8 @@ if(TARGET zarvok AND NOT ZARVOK_SANITIZE)
     set_tests_properties(package_build package_contents package_depends package_lintian package_window
                          PROPERTIES LABELS package)
   else()
-    message(STATUS "lintian, dpkg-shlibdeps, xvfb-run, xdotool or python3 not found: the package tests are skipped")
+    foreach(name package_build package_contents package_depends package_lintian package_window)
+      zarvok_missing_tool_test(${name} "${missing}" package)
+    endforeach()
   endif()
 endif()

@@ -1,20 +1,25 @@
 # The web edition in headless Chromium (label web): built by scripts/web.sh into ZARVOK_WEB_SITE,
-# which test.sh names; without it the browser tests are left out.
+# which test.sh names. Without it, or without node, npm or Chromium, the browser tests fail and
+# say what is missing (not in a sanitizer build: test.sh runs them with the first build only).
 set(ZARVOK_WEB_SITE "" CACHE PATH "The built web edition (build/web) for the browser tests")
-if(ZARVOK_WEB_SITE)
-  find_program(NODE node)
-  find_program(NPM npm)
-  find_program(CHROMIUM chromium PATHS /usr/bin NO_DEFAULT_PATH)
-  if(NODE AND NPM AND CHROMIUM)
-    add_test(NAME web_page
-             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
-                     $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/web-tests)
-    set_tests_properties(web_page PROPERTIES TIMEOUT 600 LABELS web)
-    add_test(NAME web_screen
-             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
-                     $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/web-screen-tests screen_test.js)
-    set_tests_properties(web_screen PROPERTIES TIMEOUT 600 LABELS web)
-  else()
-    message(STATUS "node, npm or chromium not found: the browser tests are skipped")
-  endif()
+find_program(NODE node)
+find_program(NPM npm)
+find_program(CHROMIUM chromium PATHS /usr/bin NO_DEFAULT_PATH)
+zarvok_missing_tools(missing NODE NPM CHROMIUM)
+if(NOT ZARVOK_WEB_SITE)
+  list(APPEND missing "the web edition (ZARVOK_WEB_SITE)")
 endif()
+# web_test(NAME FILE): the browser tests of tests/web/FILE, each test in a work folder of its own.
+function(web_test name file)
+  if(NOT missing)
+    add_test(NAME ${name}
+             COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
+                     $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/${name}-tests ${file})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS web)
+  elseif(NOT ZARVOK_SANITIZE)
+    zarvok_missing_tool_test(${name} "${missing}" web)
+  endif()
+endfunction()
+web_test(web_page web_test.js)
+web_test(web_screen screen_test.js)
+web_test(web_animation animation_test.js)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The play command installs only what building and running the game needs: none of the test
 # tools is in its package set or pulled in by a dependency of it (the test command has them
-# all), and a release configured without the tests finds and runs none of them.
+# all), and a release configured without the tests finds and runs none of them; and every
+# file that release reads from the system belongs to a package the play command installs.
 # usage: play_packages_test.sh SOURCE_DIR
 set -u
 source=$1
@@ -44,6 +45,30 @@ if cmake -S "$source" -B "$work/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
   for target in zarvok hershey2cpp make_icon; do
     grep -qx "$target" <<<"$targets" || fail "the release build has no $target"
   done
+  # What the build reads from the system: its inputs (the fonts, the libraries it links),
+  # its include folders, the compiler and the build tools.
+  owners_ok=0
+  {
+    ninja -C "$work/release" -t inputs all
+    grep -o -E -- '(-I|-isystem ?)/[^ ]+' "$work/release/build.ninja" | sed -E 's/^(-I|-isystem ?)//'
+    sed -n -E 's/^CMAKE_(CXX_COMPILER|C_COMPILER|MAKE_PROGRAM|AR|RANLIB|LINKER):FILEPATH=//p' \
+      "$work/release/CMakeCache.txt"
+  } | grep '^/' | grep -v -e "^$source/" -e "^$work/" | sort -u >"$work/system_files"
+  grep -q '\.jhf$' "$work/system_files" || fail "the release build reads no font file of the system"
+  printf '%s\n' "${play[@]}" $closure | sed 's/:.*//' | sort -u >"$work/play_set"
+  while IFS= read -r file; do
+    [ -e "$file" ] || continue
+    owners=$( { dpkg -S "$file" || dpkg -S "$(readlink -f "$file")"; } 2>/dev/null |
+              sed 's/: \/.*//' | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u)
+    if [ -z "$owners" ]; then
+      fail "the release build reads $file, which no package holds"
+    elif ! grep -qx -F -f "$work/play_set" <<<"$owners"; then
+      fail "the release build reads $file, from $(echo $owners), which the play command does not install"
+    else
+      owners_ok=$((owners_ok + 1))
+    fi
+  done <"$work/system_files"
+  echo "system files the release build reads, each from a play package: $owners_ok"
   compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$work/release/CMakeCache.txt")
   case "$(readlink -f "$compiler")" in
     */g++*|*/x86_64-linux-gnu-g++*) echo "ok: the release build compiles with $(readlink -f "$compiler")" ;;

@@ -45,8 +45,9 @@ std::string HumanToRollFromTheStart() {
 }  // namespace
 
 // A press on a main button that slides off and is let go there (a player changing their mind)
-// still opens the button's window, as any press on it does; but the window then waits for a
-// click of its own: the release does not close it, nor confirms the quit.
+// still opens the button's window, as any press on it does, once the press is finished: not
+// while the button is held; and the window then waits for a click of its own: the release does
+// not close it, nor confirms the quit.
 TEST(HeldButtons, APressMovedOffAMainButtonOpensItsWindowWhichWaits) {
   struct Case {
     const char* button;
@@ -63,7 +64,7 @@ TEST(HeldButtons, APressMovedOffAMainButtonOpensItsWindowWhichWaits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     const std::string press = "move " + std::to_string(c.x) + " " + std::to_string(c.y) +
-                              "\npress\nwait 50\nmove 130 300\nwait 2000\nrelease\n";
+                              "\npress\nwait 50\nmove 130 300\nwait 2000\nshot held.png\nrelease\n";
     const ScriptRun run =
         RunScript(AtMainScreen + "shot main.png\n" + press + "wait 3000\nshot after.png\n",
                   {.files = {{PlayerFile, file}}});
@@ -71,9 +72,11 @@ TEST(HeldButtons, APressMovedOffAMainButtonOpensItsWindowWhichWaits) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.File(PlayerFile), file);
-    const Screen main = run.Shot("main.png"), after = run.Shot("after.png");
-    ASSERT_TRUE(main.Valid() && after.Valid());
+    const Screen main = run.Shot("main.png"), held = run.Shot("held.png"),
+                 after = run.Shot("after.png");
+    ASSERT_TRUE(main.Valid() && held.Valid() && after.Valid());
     const int area = (c.x2 - c.x1 + 1) * (c.y2 - c.y1 + 1);
+    EXPECT_EQ(Changes(main, held, c.x1, c.y1, c.x2, c.y2), 0) << "the window opened while held";
     EXPECT_GT(Changes(main, after, c.x1, c.y1, c.x2, c.y2), area / 3);
   }
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs the browser tests: Playwright (playwright-core from the lock file, installed with npm ci
+# Runs browser tests: Playwright (playwright-core from the lock file, installed with npm ci
 # into WORK) drives the system's Chromium against the built web edition in SITE.
-# usage: run.sh SITE ZARVOK_SCRIPT WORK [TEST_FILE]
+# usage: run.sh SITE ZARVOK_SCRIPT WORK TEST_FILE
 set -euo pipefail
-site=$1 runner=$2 work=$3 file=${4:-web_test.js}
+site=$1 runner=$2 work=$3 file=$4
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ ! -f "$site/zarvok.wasm" ]; then
   echo "no web edition in $site: build it with scripts/web.sh" >&2

@@ -48,11 +48,13 @@ bool WindowManagerDoesFullScreen(SDL_Window* window);
 void PlaceWindowByHand(SDL_Window* window, const SDL_Rect& place);
 
 // sdl_events.cpp: SDL events to the machine's handlers, on the main thread.
-// At the start of an input poll: hands over the input that waited for it, up to its next
+// At the start of an input poll: hands over the input that waited, up to and with its next
 // key or button change. True when some input had waited (the poll should not block).
 bool EventsStartPoll();
+// At the end of an input poll, where the game looks at what reached it.
+void EventsLooked();
 // Takes every queued event, in order: each reaches the machine, or, when a key or button
-// change already reached it since the last poll, waits for the next poll.
+// change reached it since the game last looked, waits behind the change for the next look.
 void EventsPump();
 // Blocks until an event arrives or ms pass; true when one came (it is delivered, and the
 // caller pumps the ones queued behind it).

@@ -17,15 +17,21 @@ double LastMotionMs = 0;
 
 constexpr double MinMotionSeconds = 0.001, MaxMotionSeconds = 0.05;
 
-// The game looks at the buttons when it polls: once a key or button change has reached it
-// since its last poll, the next change waits here with all input behind it, so that each
-// press and each release is seen by a poll of its own, in order.
+// The game looks at the buttons and the pointer when an input poll ends: once a key or button
+// change has reached it since it last looked, all input behind the change waits here, a
+// motion too, so that each press and each release is seen by a look of its own, where it
+// happened, and nothing that came after it is seen with it. A change behind a motion that
+// reached it since it last looked waits for the next look as well: a loop that ends on the
+// motion must not take the press with it. And changes reach it only in an input poll, never
+// in a pause: a press made while a window zooms open belongs to that window, which is pushed
+// only after the zoom and would take a press already down for an old one.
 struct HeldEvent {
   SDL_Event event;
   char typed;  // the character of a key press
 };
 std::deque<HeldEvent> Held;
-bool ChangeSincePoll = false;
+bool ChangeSinceLook = false, MotionSinceLook = false;
+bool Polling = false;  // between the start of an input poll and its look
 
 bool IsChange(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
@@ -39,10 +45,14 @@ bool GameUsesMouse() { return MouseDriver.installed && MouseDriver.handler != nu
 
 uint16_t ButtonBit(uint8_t button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -50,7 +60,8 @@ uint16_t ButtonBit(uint8_t button) {
 void FlushMotion() {
   if (MotionX == 0 && MotionY == 0) return;
   const double now = ClockNowMs();
-  const double seconds = std::clamp((now - LastMotionMs) / 1000.0, MinMotionSeconds, MaxMotionSeconds);
+  const double seconds =
+      std::clamp((now - LastMotionMs) / 1000.0, MinMotionSeconds, MaxMotionSeconds);
   MouseDriverMotion(MotionX, MotionY, seconds);
   LastMotionMs = now;
   MotionX = MotionY = 0;
@@ -100,16 +111,21 @@ char TakeTypedCharacter() {
 
 // Alt+Enter and F11 (full screen), Ctrl+F5 (screenshot), Ctrl+F9 (sharp fill or whole-number
 // scales), Ctrl+F10 (mouse released).
-bool PlatformKey(const SDL_KeyboardEvent& key) {
+bool IsPlatformKey(const SDL_KeyboardEvent& key) {
   const SDL_Scancode scancode = key.keysym.scancode;
   const bool alt = key.keysym.mod & KMOD_ALT, ctrl = key.keysym.mod & KMOD_CTRL;
   const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-  if (!((enter && alt) || scancode == SDL_SCANCODE_F11 ||
-        (ctrl && (scancode == SDL_SCANCODE_F5 || scancode == SDL_SCANCODE_F9 ||
-                   scancode == SDL_SCANCODE_F10))))
-    return false;
+  return (enter && alt) || scancode == SDL_SCANCODE_F11 ||
+         (ctrl && (scancode == SDL_SCANCODE_F5 || scancode == SDL_SCANCODE_F9 ||
+                   scancode == SDL_SCANCODE_F10));
+}
+
+bool PlatformKey(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode scancode = key.keysym.scancode;
+  if (!IsPlatformKey(key)) return false;
   if (key.repeat) return true;
-  if (enter || scancode == SDL_SCANCODE_F11) {
+  if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER ||
+      scancode == SDL_SCANCODE_F11) {
     DisplayToggleFullScreen();
     if (DisplayIsFullScreen()) SetCaptured(true);
   } else if (scancode == SDL_SCANCODE_F5) {
@@ -206,7 +222,7 @@ void HandleEvent(const SDL_Event& event, char typed) {
   // The event's age: SDL stamped it when it left the window system.
   TRACE("event %#x %u", event.type, SDL_GetTicks() - event.common.timestamp);
   if (IsInput(event)) ToneWake();  // the game's answer may be a tone
-  if (IsChange(event)) ChangeSincePoll = true;
+  if (IsChange(event)) ChangeSinceLook = true;
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();
@@ -221,6 +237,7 @@ void HandleEvent(const SDL_Event& event, char typed) {
       if (Captured) {
         MotionX += event.motion.xrel;
         MotionY += event.motion.yrel;
+        MotionSinceLook = true;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -242,12 +259,27 @@ void HandleEvent(const SDL_Event& event, char typed) {
   }
 }
 
+// An input event may reach the machine before the game looks again.
+bool Due(const SDL_Event& event) {
+  if (ChangeSinceLook) return false;
+  return !IsChange(event) || (Polling && !MotionSinceLook);
+}
+
 // An event from SDL's queue reaches the machine now or waits for the game's next poll.
 void Deliver(const SDL_Event& event) {
   const char typed = event.type == SDL_KEYDOWN ? TakeTypedCharacter() : 0;
-  if (IsInput(event) && (!Held.empty() || (ChangeSincePoll && IsChange(event)))) {
-    if (event.type == SDL_MOUSEMOTION && Held.back().event.type == SDL_MOUSEMOTION) {
-      // Motions merge while they wait (a motion waits only behind a change: Held has one).
+  // A platform key and its release never reach the game: they act at once, also in a pause.
+  bool platform = false;
+  if (event.type == SDL_KEYDOWN) {
+    platform = IsPlatformKey(event.key);
+  } else if (event.type == SDL_KEYUP) {
+    const SDL_Scancode scancode = event.key.keysym.scancode;
+    platform = scancode >= 0 && scancode < SDL_NUM_SCANCODES && KeySwallowed[scancode];
+  }
+  if (IsInput(event) && !platform && (!Held.empty() || !Due(event))) {
+    if (event.type == SDL_MOUSEMOTION && !Held.empty() &&
+        Held.back().event.type == SDL_MOUSEMOTION) {
+      // Motions next to each other merge while they wait.
       Held.back().event.motion.xrel += event.motion.xrel;
       Held.back().event.motion.yrel += event.motion.yrel;
     } else {
@@ -257,21 +289,32 @@ void Deliver(const SDL_Event& event) {
   }
   HandleEvent(event, typed);
 }
-}  // namespace
 
-bool EventsStartPoll() {
-  ChangeSincePoll = false;
-  const bool any = !Held.empty();
-  while (!Held.empty() && !(ChangeSincePoll && IsChange(Held.front().event))) {
+// What waited reaches the machine, up to and with its next change.
+void HandOverHeld() {
+  while (!Held.empty() && Due(Held.front().event)) {
     const HeldEvent held = Held.front();
     Held.pop_front();
     HandleEvent(held.event, held.typed);
   }
+}
+}  // namespace
+
+bool EventsStartPoll() {
+  Polling = true;
+  const bool any = !Held.empty();
+  HandOverHeld();
   FlushMotion();
   return any;
 }
 
+void EventsLooked() {
+  Polling = false;
+  ChangeSinceLook = MotionSinceLook = false;
+}
+
 void EventsPump() {
+  HandOverHeld();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Deliver(event);
   FlushMotion();

@@ -109,6 +109,7 @@ void BackendPollInput() {
     }
   }
   AnswerCloseRequest();
+  EventsLooked();
 }
 
 void BackendDelay(uint32_t ms) {

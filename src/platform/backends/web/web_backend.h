@@ -15,7 +15,9 @@ double DisplayMsUntilPresent();
 // web_events.cpp: the page's queued input to the machine's handlers.
 // Delivers queued input in order up to and including one button change or key release (so
 // that a press and its release that arrived together reach the game in two polls), or with
-// buttons false up to the next of them, which stays queued. True when it delivered some.
+// buttons false up to the next of them, which stays queued. A change behind a move delivered
+// since the last poll stays queued for the next poll. True when it delivered some, or held
+// a change back for the next poll.
 bool EventsDeliver(bool buttons = true);
 
 // web_waits.cpp: the browser's clock in milliseconds since the program started.

@@ -30,6 +30,11 @@ EM_JS(void, DropPageEvent, (), { Module.zarvokInput.shift(); });
 // clang-format on
 
 uint16_t Buttons = 0;
+// The pointer moved since the game last polled (during a pause, say): that poll is the
+// move's, as when each event has a poll of its own, and a button change or key release behind
+// it waits for the poll after, so that a loop that ends on the move does not take the press
+// as well (a click on a window still zooming open would be lost to it).
+bool MovedSincePoll = false;
 }  // namespace
 
 bool EventsDeliver(bool buttons) {
@@ -37,12 +42,17 @@ bool EventsDeliver(bool buttons) {
   PageEvent event;
   while (PeekPageEvent(&event.kind)) {
     if (!buttons && EndsPoll(event)) break;
+    if (MovedSincePoll && EndsPoll(event)) {
+      delivered = true;  // the poll had its input, the move; the change is the next one's
+      break;
+    }
     DropPageEvent();
     delivered = true;
     switch (event.kind) {
       case PointerMoved:
         if (event.a != MouseDriver.x || event.b != MouseDriver.y)
           MouseDriverMoveTo(event.a, event.b);
+        MovedSincePoll = true;
         break;
       case ButtonsChanged:
         if (event.a == Buttons) break;
@@ -59,5 +69,6 @@ bool EventsDeliver(bool buttons) {
     }
     if (EndsPoll(event)) break;  // the next change waits for the next poll
   }
+  if (buttons) MovedSincePoll = false;
   return delivered;
 }
