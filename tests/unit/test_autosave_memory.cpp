@@ -39,7 +39,8 @@ TEST(AutosaveMemory, AChangeUndoneBeforeTheNextRestIsWrittenBack) {
   EXPECT_EQ(FileDifference(kept, quit.File(PlayerFile)), "");
 }
 
-// The sound switched off while the save at that rest fails (the folder takes no file, or the
+// The sound switched off while the save at that rest fails (the folder takes no file and the
+// file may not be rewritten, or the
 // disk is full for a moment: here a file size limit of 512 bytes), then the cause goes away:
 // the next rest, with nothing new since, writes the sound off. A helper takes the cause away
 // between the two rests, and the program waits for it: its shots there go into named pipes,
@@ -52,7 +53,8 @@ TEST(AutosaveMemory, ARestAfterAFailedSaveWritesWhatThatSaveCouldNot) {
     bool asOrdinaryUser;
   };
   const Case cases[] = {
-      {"a read-only folder", "chmod 666 zarvok.usr; chmod 555 .;", "chmod 777 .", true},
+      {"a read-only file in a read-only folder", "chmod 444 zarvok.usr; chmod 555 .;",
+       "chmod 777 .; chmod 666 zarvok.usr", true},
       // $$ is the shell, which becomes the runner with exec.
       {"a full disk", "set -o posix; trap '' XFSZ; ulimit -S -f 1;",
        "prlimit --pid $$ --fsize=unlimited", false},
