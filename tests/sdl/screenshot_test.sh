@@ -21,6 +21,8 @@ WID=$(timeout "$WAIT_LIMIT" xdotool search --sync --onlyvisible --name '^Zarvok$
 wait_until eval 'xdotool windowfocus "$WID" 2>/dev/null; focused' || give_up "the window never got the focus"
 wait_pointer 563 290 || give_up "no start-up choice with the pointer on CONTINUE"
 
+# The shots taken to find the pointer used the numbers before this one.
+FAILED=$(printf 'zarvok%03d.png' "$SHOTS")
 prlimit --pid "$PID" --fsize=0:unlimited || give_up "cannot limit the game's files"
 xdotool key ctrl+F5
 if wait_until title_is "Zarvok - the screenshot could not be saved"; then
@@ -28,14 +30,13 @@ if wait_until title_is "Zarvok - the screenshot could not be saved"; then
 else
   fail "the title says '$(title)' after a failed screenshot"
 fi
-check "no file of the failed screenshot" "" "$(ls zarvok001.png 2>/dev/null)"
+check "no file of the failed screenshot" "" "$(ls "$FAILED" 2>/dev/null)"
 check "standard error says it" 1 "$(grep -c 'screenshot could not be saved' stderr.txt)"
 if wait_until title_is "Zarvok"; then echo "ok: the title is the game's own again"
 else fail "the title stays '$(title)'"; fi
 
 prlimit --pid "$PID" --fsize=unlimited:unlimited || give_up "cannot lift the limit"
-SHOTS=1
 look
-check "the game goes on; the next screenshot takes the free number" "563 290 zarvok001.png" \
+check "the game goes on; the next screenshot takes the free number" "563 290 $FAILED" \
   "$(pointer_of) $SHOT"
 finish
