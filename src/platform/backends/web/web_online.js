@@ -15,6 +15,17 @@
   const errorOf = async (response) => {
     try { return (await response.json()).error || `The server answered ${response.status}.`; } catch (e) { return `The server answered ${response.status}.`; }
   };
+  // Whether the room server answers beside the page: true, false (a host without it), null (no answer).
+  const roomServer = async () => {
+    let response;
+    try { response = await fetch(api('api/online'), { cache: 'no-store' }); } catch (e) { return null; }
+    try {
+      const answer = await response.json();
+      return response.ok && answer.online === true && answer.version === 1;
+    } catch (e) {
+      return false;
+    }
+  };
   const style = element('style', { textContent: `
     #online { flex-basis: 100%; display: flex; flex-wrap: wrap; gap: 6px 12px; align-items: center; }
     #online[hidden] { display: none; }
@@ -40,10 +51,9 @@
     const button = element('button', { id: 'play-online', type: 'button', hidden: true, textContent: 'Play online' });
     $('import').after(button);
     panel.append(element('span', { id: 'online-status', role: 'status' }));
-    fetch(api('api/online'), { cache: 'no-store' }).then((response) => (response.ok ? response.json() : null))
-      .then((answer) => {
-        if (answer && answer.online === true && answer.version === 1) { button.hidden = false; panel.hidden = false; refit(); }
-      }, () => {});
+    roomServer().then((online) => {
+      if (online) { button.hidden = false; panel.hidden = false; refit(); }
+    });
     button.addEventListener('click', async () => {
       button.disabled = true;
       try {
@@ -237,10 +247,10 @@
       show();
       if (final) return;
       if (!welcomed && retries === 0) {  // never in: is there a room server, and this room?
-        const answer = await fetch(api('api/online'), { cache: 'no-store' }).then((r) => (r.ok ? r.json() : null), () => undefined);
-        if (answer === null || (answer && answer.online !== true)) { final = true; say('This site has no online rooms.'); return; }
-        if (answer) {
-          const room = await fetch(api(`api/rooms/${encodeURIComponent(code)}/replay`), { method: 'HEAD', cache: 'no-store' }).catch(() => null);
+        const online = await roomServer();
+        if (online === false) { final = true; say('This site has no online rooms.'); return; }
+        if (online) {
+          const room = await fetch(api(`api/rooms/${encodeURIComponent(code)}/replay`), { cache: 'no-store' }).catch(() => null);
           if (room && room.status === 404) { final = true; say('No such room.'); return; }
         }
       }
