@@ -189,8 +189,9 @@ test('without the room server: no "Play online"; a room link says so', async () 
 });
 
 // "Play online" makes a room and shows its link; Copy link puts it on the clipboard, the share
-// sheet gets it where there is one; the creator is the host and sees the room's first screen.
-test('Play online: the link, Copy link, the share sheet, the host in the room', async () => {
+// sheet gets it where there is one; the creator is the host, sees the room's first screen and
+// hears its tones.
+test('Play online: the link, Copy link, the share sheet, the host in the room, its tones', async () => {
   const server = await startServer();
   try {
     const { context, page, link } = await hostRoom(server.base, 'Anna', { permissions: ['clipboard-read', 'clipboard-write'] });
@@ -211,6 +212,18 @@ test('Play online: the link, Copy link, the share sheet, the host in the room', 
 
     // The share sheet: offered where the browser has one, handed the link.
     await page.addInitScript(() => {
+      const log = window.zarvokAudio = { events: [], oscillators: [] };
+      const setValueAtTime = AudioParam.prototype.setValueAtTime;
+      AudioParam.prototype.setValueAtTime = function (value, when) {
+        log.events.push([this.defaultValue === 1 ? 'gain' : 'hz', value, when]);
+        return setValueAtTime.call(this, value, when);
+      };
+      const createOscillator = AudioContext.prototype.createOscillator;
+      AudioContext.prototype.createOscillator = function () {
+        const node = createOscillator.call(this);
+        log.oscillators.push(node);
+        return node;
+      };
       window.shared = [];
       Object.defineProperty(navigator, 'share', { value: (data) => { window.shared.push(data); return Promise.resolve(); } });
     });
@@ -227,6 +240,18 @@ test('Play online: the link, Copy link, the share sheet, the host in the room', 
     assert.equal(name, `zarvok-${code}.script`);
     assert.equal(h.difference(shown, screen), '', 'the replay ends on the screen the page shows');
     assert.equal(h.difference(shown, h.reference('wait 3000\nshot first.png\n', { seed: 1 }).shots.first), '');
+
+    // The room's tones sound here: the beep of a click on the options screen, as a square wave
+    // at the offline page's level on this page's audio clock.
+    await page.click('#turn');  // a first gesture lets the page's sound start
+    await page.waitForFunction(() => window.zarvokAudio.oscillators[0]?.context.state === 'running');
+    await point(page, 'mouse', SeatTwoType);
+    await page.waitForFunction(() => window.zarvokAudio.events.some(([what, value]) => what === 'gain' && value > 0), null, { timeout: 10000 });
+    const { events, types } = await page.evaluate(() => ({ events: window.zarvokAudio.events,
+      types: window.zarvokAudio.oscillators.map((node) => node.type) }));
+    assert.deepEqual(types, ['square']);
+    assert.ok(events.some(([what, value]) => what === 'hz' && value === 400), 'the beep\'s 400 Hz');
+    assert.ok(events.every(([what, value]) => what === 'hz' || value === 0 || Math.abs(value - 0.2) < 1e-6));
     await context.close();
   } finally {
     await server.stop();
