@@ -135,15 +135,25 @@ async function rest(pages, what, timeoutMs = 90000) {
     await sleep(100);
   }
 }
-// The room's replay as "Download replay" saves it, played by zarvok-script: its last screen.
+// The screen zarvok-script shows after a room's replay (and more script lines), at rest.
+function played(script, more = '') {
+  const seed = /^# seed (\d+)$/m.exec(script);
+  assert.ok(seed, `the replay names its seed: ${script.slice(0, 80)}`);
+  const { shots } = h.reference(`${script}\n${more}wait 3000\nshot end.png\n`, { seed: Number(seed[1]) });
+  assert.ok(shots.end, 'zarvok-script plays the replay');
+  return shots.end;
+}
+// The room's replay as "Download replay" saves it, and the screen it ends on.
 async function replayed(page) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#replay')]);
   const script = fs.readFileSync(await download.path(), 'utf8');
-  const seed = /^# seed (\d+)$/m.exec(script);
-  assert.ok(seed, `the replay names its seed: ${script.slice(0, 80)}`);
-  const { shots } = h.reference(`${script}\nwait 3000\nshot end.png\n`, { seed: Number(seed[1]) });
-  assert.ok(shots.end, 'zarvok-script plays the replay');
-  return { script, screen: shots.end, name: download.suggestedFilename() };
+  return { script, screen: played(script), name: download.suggestedFilename() };
+}
+// The room's replay so far, as the server gives it.
+async function replayOf(base, link) {
+  const response = await fetch(`${base}/api/rooms/${RoomLink.exec(link)[2]}/replay`);
+  assert.equal(response.status, 200);
+  return response.text();
 }
 
 before(async () => { browser = await h.launch(); });
@@ -355,9 +365,9 @@ test('two players and a watcher: seats, whose turn, mouse and touch, one screen 
     // Until both seats have played: the seat's taker rolls (the host with the mouse, the guest
     // with a finger); everything else (the race's OK, the car to move, another roll) is clicked
     // by whoever may act, with keypad 7 where the game put its pointer.
-    const played = { 1: false, 2: false };
-    for (let step = 0; !played[1] || !played[2]; ++step) {
-      assert.ok(step < 80, `both seats come to play (${JSON.stringify(played)})`);
+    const rolled = { 1: false, 2: false };
+    for (let step = 0; !rolled[1] || !rolled[2]; ++step) {
+      assert.ok(step < 80, `both seats come to play (${JSON.stringify(rolled)})`);
       const screen = await rest(pages, `step ${step}`);
       const now = await roomOf(host.page);
       if (now.turn === 1 || now.turn === 2) {
@@ -365,13 +375,17 @@ test('two players and a watcher: seats, whose turn, mouse and touch, one screen 
         assert.equal(now.actor, now.turn === 1 ? anna : bob, `seat ${now.turn}'s taker acts`);
         assert.match(await player.page.textContent('#turn'), /: your turn$/);
         assert.match(await other.page.textContent('#turn'), new RegExp(`: waiting for ${now.turn === 1 ? 'Anna' : 'Bob'}$`));
-        if (!played[now.turn]) {
+        if (!rolled[now.turn]) {
           await point(other.page, now.turn === 1 ? 'touch' : 'mouse', Die);
           await point(watcher.page, 'mouse', Die);
           assert.equal(h.difference(await rest(pages, 'the die clicked by others'), screen), '', `seat ${now.turn}: the others' clicks change nothing`);
+          const before = await replayOf(server.base, host.link);
           await point(player.page, how, Die);
-          played[now.turn] = true;
-          assert.notEqual(h.difference(await rest(pages, `seat ${now.turn} rolled`), screen), '', `seat ${now.turn}'s ${how} rolls the die`);
+          rolled[now.turn] = true;
+          // More than the pointer moved onto the die: the roll, as zarvok-script plays it.
+          const after = await rest(pages, `seat ${now.turn} rolled`);
+          assert.notEqual(h.difference(after, played(before, `move ${Die[0]} ${Die[1]}\n`)), '', `seat ${now.turn}'s ${how} rolls the die`);
+          assert.equal(h.difference(after, played(await replayOf(server.base, host.link))), '', `seat ${now.turn}: the replay's screen`);
           continue;
         }
       }
