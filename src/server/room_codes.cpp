@@ -1,0 +1,47 @@
+// Room codes and tokens from getrandom(2), base64url without padding.
+#include "server/room_codes.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+constexpr const char* Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+}
+
+std::string NewRoomCode() {
+  uint8_t bytes[16];
+  std::size_t have = 0;
+  while (have < sizeof bytes) {
+    const ssize_t got = getrandom(bytes + have, sizeof bytes - have, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw std::runtime_error("no random numbers from the system");
+    have += static_cast<std::size_t>(got);
+  }
+  // 128 bits as 22 six-bit characters (the last one holds the last 2 bits).
+  std::string code;
+  uint32_t buffer = 0;
+  int bits = 0;
+  for (uint8_t byte : bytes) {
+    buffer = buffer << 8 | byte;
+    bits += 8;
+    while (bits >= 6) {
+      code += Alphabet[(buffer >> (bits - 6)) & 63];
+      bits -= 6;
+    }
+  }
+  if (bits > 0) code += Alphabet[(buffer << (6 - bits)) & 63];
+  return code;
+}
+
+bool IsRoomCode(std::string_view text) {
+  if (text.size() != RoomCodeLength) return false;
+  for (char c : text) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
