@@ -21,42 +21,39 @@ const RoomLink = /^http:\/\/127\.0\.0\.1:(\d+)\/\?room=([A-Za-z0-9_-]{22})$/;
 let browser;
 
 // ---- the room server: a free loopback port, a data folder of its own, the built web folder ----
-async function freePort() {
-  const probe = net.createServer();
-  await new Promise((resolve) => probe.listen(0, '127.0.0.1', resolve));
-  const { port } = probe.address();
-  await new Promise((resolve) => probe.close(resolve));
-  return port;
-}
+// The server prints its address once it listens; port 0 lets it take a free one. A fixed seed
+// makes every run play the same game.
 async function startServer() {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'zarvok-online-'));
+  const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--data', data, '--site', site, '--seed', '7'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
   let log = '';
-  for (let attempt = 0; attempt < 5; ++attempt) {  // another program may take the port first
-    const port = await freePort();
-    const child = spawn(serverProgram, ['--listen', `127.0.0.1:${port}`, '--data', data, '--site', site],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
-    child.stdout.on('data', (text) => { log += text; });
-    child.stderr.on('data', (text) => { log += text; });
-    const exited = new Promise((resolve) => child.once('exit', resolve));
-    for (const deadline = Date.now() + 20000; Date.now() < deadline && child.exitCode === null;) {
-      try {
-        if ((await fetch(`http://127.0.0.1:${port}/api/online`)).ok) {
-          const stop = async () => {
-            child.kill('SIGTERM');
-            if (await Promise.race([exited.then(() => true), sleep(15000)]) !== true) child.kill('SIGKILL');
-            await exited;
-          };
-          return { port, base: `http://127.0.0.1:${port}`, data, stop, log: () => log,
-            remove: () => fs.rmSync(data, { recursive: true, force: true }) };
-        }
-      } catch (e) { /* not listening yet */ }
-      await sleep(100);
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const port = await new Promise((resolve) => {
+    const timer = setTimeout(() => resolve(null), 20000);
+    const read = (text) => {
+      log += text;
+      const found = /zarvok-server: http:\/\/127\.0\.0\.1:(\d+)\//.exec(log);
+      if (found) { clearTimeout(timer); resolve(Number(found[1])); }
+    };
+    child.stdout.on('data', read);
+    child.stderr.on('data', read);
+    exited.then(() => { clearTimeout(timer); resolve(null); });
+  });
+  const stop = async () => {
+    if (child.exitCode === null && child.signalCode === null) {
+      child.kill('SIGTERM');
+      if (await Promise.race([exited.then(() => true), sleep(15000)]) !== true) child.kill('SIGKILL');
     }
-    child.kill('SIGKILL');
     await exited;
+  };
+  const remove = () => fs.rmSync(data, { recursive: true, force: true });
+  if (!port) {
+    await (child.kill('SIGKILL'), exited);
+    remove();
+    throw new Error(`zarvok-server did not start: ${log}`);
   }
-  fs.rmSync(data, { recursive: true, force: true });
-  throw new Error(`zarvok-server did not answer on a loopback port: ${log}`);
+  return { port, base: `http://127.0.0.1:${port}`, data, stop, remove, log: () => log };
 }
 
 // A relay in front of the server whose connections the test cuts, as a lost network would.
@@ -374,9 +371,12 @@ test('two players and a watcher: seats, whose turn, mouse and touch, one screen 
         const [player, other, how] = now.turn === 1 ? [host, guest, 'mouse'] : [guest, host, 'touch'];
         assert.equal(now.actor, now.turn === 1 ? anna : bob, `seat ${now.turn}'s taker acts`);
         assert.match(await player.page.textContent('#turn'), /: your turn$/);
-        assert.match(await other.page.textContent('#turn'), new RegExp(`: waiting for ${now.turn === 1 ? 'Anna' : 'Bob'}$`));
+        assert.match(await other.page.textContent('#turn'), new RegExp(`: waiting for ${now.turn === 1 ? 'Anna' : 'Bob'}`));
+        assert.match(await watcher.page.textContent('#turn'), new RegExp(`^Seat ${now.turn} .* to play: waiting for ${now.turn === 1 ? 'Anna' : 'Bob'}$`));
         if (!rolled[now.turn]) {
-          await point(other.page, now.turn === 1 ? 'touch' : 'mouse', Die);
+          // The watcher's click, and on the host's turn the guest's tap, change nothing (the
+          // host may always step in, so the host's clicks on the guest's turn would count).
+          if (now.turn === 1) await point(guest.page, 'touch', Die);
           await point(watcher.page, 'mouse', Die);
           assert.equal(h.difference(await rest(pages, 'the die clicked by others'), screen), '', `seat ${now.turn}: the others' clicks change nothing`);
           const before = await replayOf(server.base, host.link);

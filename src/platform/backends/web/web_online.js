@@ -147,7 +147,8 @@
     const seat = state.seats.find((s) => s.seat === state.turn);
     const who = state.turn && seat ? `Seat ${state.turn} ${seat.name} to play` : 'The host acts';
     $('turn').textContent = !state.connected || !mine ? ''
-      : `${who}: ${state.actor === state.you ? 'your turn' : `waiting for ${nameOf(state.actor)}`}`;
+      : `${who}: ${state.actor === state.you ? 'your turn' : `waiting for ${nameOf(state.actor)}`}` +
+        (state.host && state.actor !== state.you ? ' (as the host you may step in)' : '');
     refit();
   };
 
@@ -175,24 +176,31 @@
   };
 
   // ---- the input: the page's queue goes to the room while this person may act ----
-  const MaxEvents = 64, SendEveryMs = 15;
-  let outgoing = [], timer = null;
+  // One message at most every 20 ms (the server takes 60 a second), the pointer's moves in
+  // between merged into the last; the first event after a pause leaves at once.
+  const MaxEvents = 64, SendEveryMs = 20;
+  let outgoing = [], timer = null, sentAt = -Infinity;
   const flush = () => {
     timer = null;
+    sentAt = performance.now();
     for (let at = 0; at < outgoing.length; at += MaxEvents) send({ type: 'input', events: outgoing.slice(at, at + MaxEvents) });
     outgoing = [];
   };
+  const mayAct = () => state.connected && !state.ended && (state.actor === state.you || state.host);
   Module.zarvokInputReader = (queue) => {
     const events = queue.splice(0);
-    if (!state.connected || state.ended || state.actor !== state.you) return;  // the others' input is not sent
+    if (!mayAct()) return;  // the room would drop it: the page does not send it
     for (const event of events) {
       const last = outgoing[outgoing.length - 1];
       if (event[0] === 1 && last && last[0] === 1) { last[1] = event[1]; last[2] = event[2]; } else outgoing.push(Array.from(event));
     }
-    if (!timer) timer = setTimeout(flush, SendEveryMs);
+    if (timer) return;
+    const wait = sentAt + SendEveryMs - performance.now();
+    if (wait <= 0) flush(); else timer = setTimeout(flush, wait);
   };
 
   // ---- the connection, and again after it was lost ----
+  const Closing = new Set(['no-room', 'full', 'busy', 'too-many-connections', 'no-join', 'room-failed', 'bad-messages']);
   let socket = null, retries = 0, final = false, name = stored('zarvok.name');
   const end = (message) => {
     final = true;
@@ -231,7 +239,8 @@
           Module.zarvokTone(message.hz, message.at);
           break;
         case 'error':
-          if (!welcomed) final = true;  // the room cannot be joined: no such room, full, a limit
+          // These end the connection for good: no such room, the room full, a limit, no game.
+          if (Closing.has(message.code) || !welcomed) final = true;
           say(message.message || 'The server refused.');
           break;
         case 'ended':
