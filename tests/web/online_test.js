@@ -133,10 +133,11 @@ async function rest(pages, what, timeoutMs = 90000) {
   }
 }
 // The screen zarvok-script shows after a room's replay (and more script lines), at rest.
-function played(script, more = '') {
+// (`files`: the room's files when its game started.)
+function played(script, more = '', files = {}) {
   const seed = /^# seed (\d+)$/m.exec(script);
   assert.ok(seed, `the replay names its seed: ${script.slice(0, 80)}`);
-  const { shots } = h.reference(`${script}\n${more}wait 3000\nshot end.png\n`, { seed: Number(seed[1]) });
+  const { shots } = h.reference(`${script}\n${more}wait 3000\nshot end.png\n`, { seed: Number(seed[1]), files });
   assert.ok(shots.end, 'zarvok-script plays the replay');
   return shots.end;
 }
@@ -427,13 +428,18 @@ test('the room\'s end: its message on every page; Play again reopens the room', 
     }
     const ended = await roomOf(guest.page);
     assert.equal(ended.ended, true);
+    // The game as it went, up to the quit: the files it saved are the reopened room's.
+    const script = await replayOf(server.base, host.link);
+    const before = h.reference(script, { seed: Number(/^# seed (\d+)$/m.exec(script)[1]) });
+    assert.match(before.out, /Zarvok V2\.0/);
+    assert.ok(before.files['zarvok.usr'], 'the quit saved the player file');
     const reloaded = guest.page.waitForEvent('load');
     await guest.page.click('#again');
     await reloaded;
     await until([guest.page], 'the room opened again', () => window.zarvok.zarvokRoom.connected, 30000);
     const reopened = await rest([guest.page], 'the reopened room');
-    const { screen } = await replayed(guest.page);
-    assert.equal(h.difference(reopened, screen), '');
+    assert.equal(h.difference(reopened, played(await replayOf(server.base, host.link), '', before.files)), '',
+      'the room starts again from the files of its last rest');
   } finally {
     for (const context of contexts) await context.close();
     await server.stop();
