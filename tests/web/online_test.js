@@ -23,9 +23,9 @@ let browser;
 // ---- the room server: a free loopback port, a data folder of its own, the built web folder ----
 // The server prints its address once it listens; port 0 lets it take a free one. A fixed seed
 // makes every run play the same game.
-async function startServer() {
+async function startServer(...options) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'zarvok-online-'));
-  const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--data', data, '--site', site, '--seed', '7'],
+  const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--data', data, '--site', site, '--seed', '7', ...options],
     { stdio: ['ignore', 'pipe', 'pipe'] });
   let log = '';
   const exited = new Promise((resolve) => child.once('exit', resolve));
@@ -267,22 +267,49 @@ test('Play online: the link, Copy link, the share sheet, the host in the room, i
   }
 });
 
-// An unknown room and a code that is no code: the page says so and shows no room.
-test('an unknown room is told', async () => {
-  const server = await startServer();
+// An unknown room and a code that is no code, a full room and the server's limit of rooms: the
+// page says so, joins nothing and does not try again.
+test('an unknown room, a full room and the limit of rooms are told', async () => {
+  const server = await startServer('--max-people', '2', '--max-rooms', '1');
+  const contexts = [];
   try {
     for (const code of ['AAAAAAAAAAAAAAAAAAAAAA', '..%2F..%2Fetc', 'x'.repeat(300)]) {
       const { context, page } = await newPage();
       await page.goto(`${server.base}/?room=${code}`);
       await page.fill('#name', 'Anna');
       await page.click('#join button');
-      await page.waitForFunction(() => /no such room/i.test(document.getElementById('online-status').textContent), null, { timeout: 15000 });
+      await page.waitForFunction(() => document.getElementById('online-status').textContent === 'No such room.', null, { timeout: 15000 });
       const room = await roomOf(page);
       assert.equal(room.connected, false);
       assert.deepEqual(room.people, []);
       await context.close();
     }
+
+    const host = await hostRoom(server.base, 'Anna');
+    const guest = await joinRoom(host.link, 'Bob');
+    contexts.push(host.context, guest.context);
+    const third = await newPage();
+    contexts.push(third.context);
+    let sockets = 0;
+    third.page.on('websocket', () => { ++sockets; });
+    await third.page.goto(host.link);
+    await third.page.fill('#name', 'Cleo');
+    await third.page.click('#join button');
+    await third.page.waitForFunction(() => document.getElementById('online-status').textContent === 'This room has 2 people already.', null, { timeout: 15000 });
+    await third.page.waitForTimeout(2000);  // a second try would come after half a second
+    assert.equal(sockets, 1, 'a full room is not tried again');
+    assert.equal(await third.page.textContent('#online-status'), 'This room has 2 people already.');
+    assert.equal((await roomOf(third.page)).connected, false);
+    assert.equal((await roomOf(host.page)).people.length, 2);
+
+    // A second room is one more than this server runs: "Play online" says why none was made.
+    await third.page.goto(`${server.base}/`);
+    await third.page.click('#play-online', { timeout: 10000 });
+    await third.page.waitForFunction(() => document.getElementById('online-status').textContent.startsWith('No room was made: '));
+    assert.equal(new URL(third.page.url()).search, '', 'the page stays where it was');
+    assert.equal(await third.page.isEnabled('#play-online'), true);
   } finally {
+    for (const context of contexts) await context.close();
     await server.stop();
     server.remove();
   }
