@@ -77,7 +77,8 @@
   for (const id of ['export', 'import']) $(id).hidden = true;
   const link = `${location.origin}${location.pathname}?room=${encodeURIComponent(code)}`;
   const nameField = element('input', { id: 'name', maxLength: 16, placeholder: 'Your name', autocomplete: 'nickname' });
-  const join = element('form', { id: 'join', hidden: true }, nameField, ' ', element('button', { type: 'submit', textContent: 'Join' }));
+  const join = element('form', { id: 'join', hidden: true }, element('label', {}, 'Your name in the room ', nameField), ' ',
+    element('button', { type: 'submit', textContent: 'Join' }));
   const share = element('button', { id: 'share-link', type: 'button', textContent: 'Share link', hidden: !navigator.share });
   const replay = element('button', { id: 'replay', type: 'button', textContent: 'Download replay' });
   panel.append(
