@@ -214,6 +214,12 @@ test('Play online: the link, Copy link, the share sheet, the host in the room, i
     assert.match(await page.textContent('#turn'), /: your turn$/);
     assert.equal(await page.isVisible('#export'), false, 'the offline files are not offered in a room');
 
+    // The screenshot button saves the room's screen as the offline page saves its own.
+    const [shot] = await Promise.all([page.waitForEvent('download'), page.click('#screenshot')]);
+    const png = fs.readFileSync(await shot.path());
+    assert.deepEqual([shot.suggestedFilename(), png.toString('latin1', 1, 4), png.readUInt32BE(16), png.readUInt32BE(20)],
+      ['zarvok000.png', 'PNG', 640, 480]);
+
     await page.click('#copy-link');
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
     await page.waitForFunction(() => document.activeElement === document.getElementById('screen'));
@@ -399,6 +405,7 @@ test('two players and a watcher: seats, whose turn, mouse and touch, one screen 
         const [player, other, how] = now.turn === 1 ? [host, guest, 'mouse'] : [guest, host, 'touch'];
         assert.equal(now.actor, now.turn === 1 ? anna : bob, `seat ${now.turn}'s taker acts`);
         assert.match(await player.page.textContent('#turn'), /: your turn$/);
+        assert.deepEqual([await player.page.title(), await watcher.page.title()], ['Your turn - Zarvok', 'Zarvok']);
         assert.match(await other.page.textContent('#turn'), new RegExp(`: waiting for ${now.turn === 1 ? 'Anna' : 'Bob'}`));
         assert.match(await watcher.page.textContent('#turn'), new RegExp(`^Seat ${now.turn} .* to play: waiting for ${now.turn === 1 ? 'Anna' : 'Bob'}$`));
         if (!rolled[now.turn]) {

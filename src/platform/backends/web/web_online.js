@@ -150,6 +150,8 @@
     $('turn').textContent = !state.connected || !mine ? ''
       : `${who}: ${state.actor === state.you ? 'your turn' : `waiting for ${nameOf(state.actor)}`}` +
         (state.host && state.actor !== state.you ? ' (as the host you may step in)' : '');
+    // A tab in the background tells its player that the seat is to play.
+    document.title = state.connected && state.turn && state.actor === state.you ? 'Your turn - Zarvok' : 'Zarvok';
     refit();
   };
 
