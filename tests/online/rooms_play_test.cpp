@@ -20,7 +20,8 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
   EXPECT_EQ(Field(host->LastOf("welcome"), "host"), "true");
   Settle(*host);
   const std::map<std::string, std::string> files = {{"zarvok.usr", players}};
-  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u) << "start-up choice";
+  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u)
+      << "start-up choice";
   EXPECT_EQ(host->FullScreens(), 1u);
 
   std::string script = UntilChoice;
