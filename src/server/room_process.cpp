@@ -33,7 +33,7 @@ std::string Message(std::string text) {
 }  // namespace
 
 RoomProcess::RoomProcess(asio::io_context& io, Handlers handlers)
-    : io_(io), handlers_(std::move(handlers)), link_(io), output_(io) {}
+    : handlers_(std::move(handlers)), link_(io), output_(io) {}
 
 RoomProcess::~RoomProcess() {
   if (pid_ > 0 && !exited_) {
