@@ -145,10 +145,14 @@ class Reader {
     for (int i = 0; i < 4; ++i) {
       const char h = text_[at_++];
       cp <<= 4;
-      if (h >= '0' && h <= '9') cp |= static_cast<uint32_t>(h - '0');
-      else if (h >= 'a' && h <= 'f') cp |= static_cast<uint32_t>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F') cp |= static_cast<uint32_t>(h - 'A' + 10);
-      else return Fail("a bad \\u escape");
+      if (h >= '0' && h <= '9')
+        cp |= static_cast<uint32_t>(h - '0');
+      else if (h >= 'a' && h <= 'f')
+        cp |= static_cast<uint32_t>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F')
+        cp |= static_cast<uint32_t>(h - 'A' + 10);
+      else
+        return Fail("a bad \\u escape");
     }
     return true;
   }
@@ -168,14 +172,30 @@ class Reader {
       if (at_ >= text_.size()) return Fail("a string without its end");
       const char e = text_[at_++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           uint32_t cp = 0;
           if (!Hex4(cp)) return false;
@@ -192,7 +212,8 @@ class Reader {
           PutUtf8(out, cp);
           break;
         }
-        default: return Fail("a bad escape");
+        default:
+          return Fail("a bad escape");
       }
     }
   }
@@ -254,10 +275,17 @@ bool PageEvent(const Value& value, std::array<int32_t, 4>& event) {
   }
   bool ok = false;
   switch (n[0]) {
-    case 1: ok = n[1] >= 0 && n[1] < 640 && n[2] >= 0 && n[2] < 480 && n[3] == 0; break;
-    case 2: ok = n[1] >= 0 && n[1] <= 3 && n[2] == 0 && n[3] == 0; break;
-    case 3: ok = n[1] >= 1 && n[1] <= 127 && n[2] >= 0 && n[2] <= 255 && n[3] >= 0 && n[3] <= 3; break;
-    default: break;
+    case 1:
+      ok = n[1] >= 0 && n[1] < 640 && n[2] >= 0 && n[2] < 480 && n[3] == 0;
+      break;
+    case 2:
+      ok = n[1] >= 0 && n[1] <= 3 && n[2] == 0 && n[3] == 0;
+      break;
+    case 3:
+      ok = n[1] >= 1 && n[1] <= 127 && n[2] >= 0 && n[2] <= 255 && n[3] >= 0 && n[3] <= 3;
+      break;
+    default:
+      break;
   }
   for (int i = 0; i < 4; ++i) event[static_cast<std::size_t>(i)] = static_cast<int32_t>(n[i]);
   return ok;
@@ -329,9 +357,10 @@ bool ParseClientMessage(std::string_view text, ClientMessage& message, std::stri
   }
   if (*type == "input") {
     const auto found = object.find("events");
-    const auto* events = found == object.end() ? nullptr
-                                               : std::get_if<std::unique_ptr<Array>>(&found->second.data);
-    if (!fields({"type", "events"}) || events == nullptr || (*events)->size() > MaxEventsPerMessage) {
+    const auto* events =
+        found == object.end() ? nullptr : std::get_if<std::unique_ptr<Array>>(&found->second.data);
+    if (!fields({"type", "events"}) || events == nullptr ||
+        (*events)->size() > MaxEventsPerMessage) {
       error = "input needs at most 64 events";
       return false;
     }

@@ -11,14 +11,13 @@
 #include "server/room_codes.h"
 
 namespace {
-const char* KindName(int kind) {
-  return kind == 1 ? "human" : kind == 2 ? "computer" : "empty";
-}
+const char* KindName(int kind) { return kind == 1 ? "human" : kind == 2 ? "computer" : "empty"; }
 
 // A name from the player file as plain ASCII for JSON.
 std::string AsciiName(const std::string& name) {
   std::string out;
-  for (char c : name) out += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F ? '?' : c;
+  for (char c : name)
+    out += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F ? '?' : c;
   return out;
 }
 
@@ -35,7 +34,10 @@ uint16_t Get16(const std::string& s, std::size_t at) {
 
 Room::Room(boost::asio::io_context& io, const RoomSettings& settings, std::string code,
            std::filesystem::path folder)
-    : io_(io), settings_(settings), code_(std::move(code)), folder_(std::move(folder)),
+    : io_(io),
+      settings_(settings),
+      code_(std::move(code)),
+      folder_(std::move(folder)),
       idleTimer_(io) {}
 
 Room::~Room() = default;
@@ -132,7 +134,8 @@ JoinResult Room::Join(const std::shared_ptr<RoomClient>& client, const std::stri
   for (const auto& p : people_) online += p->connections > 0 ? 1 : 0;
   if ((person == nullptr || person->connections == 0) && online >= settings_.maxPeople) {
     result.errorCode = "full";
-    result.errorMessage = "This room has " + std::to_string(settings_.maxPeople) + " people already.";
+    result.errorMessage =
+        "This room has " + std::to_string(settings_.maxPeople) + " people already.";
     return result;
   }
   if (person == nullptr) {
@@ -192,7 +195,8 @@ std::pair<std::string, std::string> Room::Sit(const RoomClient* client, int seat
   if (person == nullptr || seat < 1 || seat > 4) return {"bad-seat", "There is no such seat."};
   Seat& s = seats_[static_cast<std::size_t>(seat - 1)];
   if (s.kind != 1) return {"not-human", "Only a human seat can be taken."};
-  if (!s.takenBy.empty() && s.takenBy != person->id) return {"seat-taken", "Someone else sits there."};
+  if (!s.takenBy.empty() && s.takenBy != person->id)
+    return {"seat-taken", "Someone else sits there."};
   for (Seat& other : seats_)
     if (other.takenBy == person->id) other.takenBy.clear();
   s.takenBy = person->id;
@@ -259,10 +263,12 @@ void Room::OnFrame(const std::string& frame) {
     ApplyChanges(frame);
   } else if (kind == room_wire::Tone && frame.size() == 11) {
     uint64_t at = 0;
-    for (int i = 0; i < 8; ++i) at |= static_cast<uint64_t>(static_cast<uint8_t>(frame[3 + static_cast<std::size_t>(i)])) << (8 * i);
-    Broadcast(std::make_shared<const std::string>("{\"type\":\"tone\",\"hz\":" +
-                                                  std::to_string(Get16(frame, 1)) +
-                                                  ",\"at\":" + std::to_string(at) + "}"));
+    for (int i = 0; i < 8; ++i)
+      at |= static_cast<uint64_t>(static_cast<uint8_t>(frame[3 + static_cast<std::size_t>(i)]))
+            << (8 * i);
+    Broadcast(std::make_shared<const std::string>(
+        "{\"type\":\"tone\",\"hz\":" + std::to_string(Get16(frame, 1)) +
+        ",\"at\":" + std::to_string(at) + "}"));
   } else if (kind == room_wire::Seats && frame.size() >= 2) {
     std::size_t at = 1;
     const int turn = static_cast<uint8_t>(frame[at++]);
@@ -298,9 +304,10 @@ void Room::ApplyChanges(const std::string& frame) {
   }
   for (std::size_t at = 1; at < frame.size();) {
     const uint16_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    std::copy(frame.begin() + static_cast<std::ptrdiff_t>(at + 6),
-              frame.begin() + static_cast<std::ptrdiff_t>(at + 6 + width),
-              screen_.begin() + static_cast<std::ptrdiff_t>(room_wire::PaletteBytes + y * 640u + x));
+    std::copy(
+        frame.begin() + static_cast<std::ptrdiff_t>(at + 6),
+        frame.begin() + static_cast<std::ptrdiff_t>(at + 6 + width),
+        screen_.begin() + static_cast<std::ptrdiff_t>(room_wire::PaletteBytes + y * 640u + x));
     at += 6u + width;
   }
   fullFrame_.reset();
@@ -340,8 +347,9 @@ void Room::BroadcastRoom() {
     const Seat& s = seats_[static_cast<std::size_t>(i)];
     json += i ? "," : "";
     json += "{\"seat\":" + std::to_string(i + 1) + ",\"name\":" + JsonQuote(s.name) +
-            ",\"kind\":\"" + KindName(s.kind) + "\",\"taken\":" +
-            (s.takenBy.empty() ? std::string("null") : JsonQuote(s.takenBy)) + "}";
+            ",\"kind\":\"" + KindName(s.kind) +
+            "\",\"taken\":" + (s.takenBy.empty() ? std::string("null") : JsonQuote(s.takenBy)) +
+            "}";
   }
   json += "],\"turn\":" + std::to_string(turn_) + ",\"actor\":" + JsonQuote(Actor()) + "}";
   Broadcast(std::make_shared<const std::string>(std::move(json)));
@@ -352,8 +360,8 @@ void Room::OnEnded(const std::string& message) {
   idleTimer_.cancel();
   stopping_ = false;
   if (!clients_.empty()) {
-    auto ended = std::make_shared<const std::string>("{\"type\":\"ended\",\"message\":" +
-                                                     JsonQuote(message) + "}");
+    auto ended = std::make_shared<const std::string>(
+        "{\"type\":\"ended\",\"message\":" + JsonQuote(message) + "}");
     std::vector<Client> clients;
     clients.swap(clients_);
     for (const Client& c : clients) {

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
       if (colon == std::string::npos || !Number(value.substr(colon + 1), 65535, n))
         return Usage("--listen needs HOST:PORT");
       std::string host = value.substr(0, colon);
-      if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+      if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
       options.host = host;
       options.port = static_cast<uint16_t>(n);
     } else if (option == "--data") {
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
       io.stop();
     });
   });
-  const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
+  const std::string host =
+      options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
   std::printf("zarvok-server: http://%s:%u/ (rooms in %s%s%s)\n", host.c_str(), server.Port(),
               options.data.c_str(), options.site.empty() ? ", no web folder" : ", web folder ",
               options.site.c_str());

@@ -10,10 +10,10 @@ namespace websocket = beast::websocket;
 
 namespace {
 constexpr auto JoinTimeout = std::chrono::seconds(10);
-constexpr std::size_t ReadLimit = 64 * 1024;    // a frame past this ends the connection
-constexpr std::size_t MaxQueuedScreens = 8;     // then the client gets the whole screen instead
-constexpr std::size_t MaxQueuedTones = 256;     // then new tones are left out for it
-constexpr std::size_t MaxBadMessages = 20;      // then the client is disconnected
+constexpr std::size_t ReadLimit = 64 * 1024;  // a frame past this ends the connection
+constexpr std::size_t MaxQueuedScreens = 8;   // then the client gets the whole screen instead
+constexpr std::size_t MaxQueuedTones = 256;   // then new tones are left out for it
+constexpr std::size_t MaxBadMessages = 20;    // then the client is disconnected
 // The kernel's share of a client's backlog: beyond it the backlog is ours, and bounded.
 constexpr int SendBufferBytes = 128 * 1024;
 
@@ -48,10 +48,12 @@ void WsSession::Run(http::request<http::string_body> request) {
   deflate.client_enable = true;
   ws_.set_option(deflate);
   ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-  ws_.set_option(websocket::stream_base::decorator(
-      [](websocket::response_type& response) { response.set(http::field::server, "zarvok-server"); }));
+  ws_.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+    response.set(http::field::server, "zarvok-server");
+  }));
   ws_.read_message_max(ReadLimit);
-  ws_.async_accept(request, [self = shared_from_this()](beast::error_code e) { self->OnAccept(e); });
+  ws_.async_accept(request,
+                   [self = shared_from_this()](beast::error_code e) { self->OnAccept(e); });
 }
 
 void WsSession::OnAccept(beast::error_code ec) {
@@ -92,7 +94,8 @@ void WsSession::Read() {
 bool WsSession::TakeToken() {
   const auto now = std::chrono::steady_clock::now();
   const double rate = static_cast<double>(server_.Options().maxInputPerSecond);
-  tokens_ = std::min(rate * 2, tokens_ + rate * std::chrono::duration<double>(now - lastRefill_).count());
+  tokens_ =
+      std::min(rate * 2, tokens_ + rate * std::chrono::duration<double>(now - lastRefill_).count());
   lastRefill_ = now;
   if (tokens_ < 1) return false;
   tokens_ -= 1;
@@ -164,10 +167,10 @@ void WsSession::Bad(const std::string&) {
 }
 
 void WsSession::SendError(const std::string& code, const std::string& message) {
-  Push(Outgoing{std::make_shared<const std::string>("{\"type\":\"error\",\"code\":" +
-                                                    JsonQuote(code) + ",\"message\":" +
-                                                    JsonQuote(message) + "}"),
-                false, false});
+  Push(Outgoing{
+      std::make_shared<const std::string>("{\"type\":\"error\",\"code\":" + JsonQuote(code) +
+                                          ",\"message\":" + JsonQuote(message) + "}"),
+      false, false});
 }
 
 void WsSession::SendText(std::shared_ptr<const std::string> json) {

@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 class ServerProcess {
  public:
   // Starts the server with these extra options; check Port() (0: it did not start) and Error().
-  explicit ServerProcess(const std::string& dataFolder, const std::vector<std::string>& options = {});
+  explicit ServerProcess(const std::string& dataFolder,
+                         const std::vector<std::string>& options = {});
   ~ServerProcess();
   uint16_t Port() const { return port_; }
   pid_t Pid() const { return pid_; }
@@ -63,7 +64,8 @@ class RoomPage {
   bool Join(const std::string& name, const std::string& token);
   // Reads messages (screens applied, JSON kept) until pred holds for one, the connection ends
   // or the timeout passes; true when pred held.
-  bool WaitFor(const std::function<bool(const RoomMessage&)>& pred, std::chrono::milliseconds timeout);
+  bool WaitFor(const std::function<bool(const RoomMessage&)>& pred,
+               std::chrono::milliseconds timeout);
   // Reads until nothing came for quiet (a screen at rest), at most timeout; true when quiet.
   bool WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
   // Sends input events [kind, a, b, c] as one message.
@@ -76,7 +78,7 @@ class RoomPage {
   std::size_t FullScreens() const { return fullScreens_; }
   std::size_t BytesReceived() const { return bytes_; }
   std::vector<std::string> Texts(const std::string& type) const;  // the JSON of that type
-  std::string LastOf(const std::string& type) const;  // "" when none came
+  std::string LastOf(const std::string& type) const;              // "" when none came
   const std::string& You() const { return you_; }
   const std::string& Token() const { return token_; }
 

@@ -59,7 +59,8 @@ std::unique_ptr<RoomPage> Online::JoinedPage(const std::string& code, const std:
   return page;
 }
 
-std::vector<uint8_t> RunnerShot(const std::string& script, const std::map<std::string, std::string>& files) {
+std::vector<uint8_t> RunnerShot(const std::string& script,
+                                const std::map<std::string, std::string>& files) {
   RunOptions options;
   options.seed = TestSeed;
   options.files = files;
@@ -74,4 +75,6 @@ std::size_t PixelsDiffering(const std::vector<uint8_t>& a, const std::vector<uin
   return n;
 }
 
-void Settle(RoomPage& page) { EXPECT_TRUE(page.WaitQuiet(1000ms, 120s)) << "the screen did not come to rest"; }
+void Settle(RoomPage& page) {
+  EXPECT_TRUE(page.WaitQuiet(1000ms, 120s)) << "the screen did not come to rest";
+}

@@ -10,9 +10,12 @@ namespace fs = std::filesystem;
 
 namespace {
 bool ErrorCode(RoomPage& page, const std::string& code) {
-  return page.WaitFor([&](const RoomMessage& m) {
-    return !m.binary && m.data.find("\"type\":\"error\",\"code\":\"" + code + "\"") != std::string::npos;
-  }, 30s);
+  return page.WaitFor(
+      [&](const RoomMessage& m) {
+        return !m.binary &&
+               m.data.find("\"type\":\"error\",\"code\":\"" + code + "\"") != std::string::npos;
+      },
+      30s);
 }
 }  // namespace
 
@@ -70,7 +73,8 @@ TEST_F(Online, BadMessagesAreAnsweredWithErrorsAndKeepersOfThemDisconnected) {
 TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   StartServer({"--max-people", "2", "--max-rooms", "1"});
   const auto [code, token] = CreateRoom();
-  for (const std::string& unknown : {std::string(22, 'A'), std::string("..%2F..%2Fetc"), std::string("short")}) {
+  for (const std::string& unknown :
+       {std::string(22, 'A'), std::string("..%2F..%2Fetc"), std::string("short")}) {
     RoomPage page;
     ASSERT_TRUE(page.Open(Port(), unknown)) << page.Error();
     EXPECT_TRUE(ErrorCode(page, "no-room")) << unknown;
@@ -95,7 +99,9 @@ TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   // One room running is this server's limit: a second one is refused with its reason.
   const HttpAnswer refused = Http(Port(), "POST", "/api/rooms");
   EXPECT_EQ(refused.status, 503);
-  EXPECT_NE(refused.body.find("\"error\":\"This server has as many rooms as it can carry"), std::string::npos) << refused.body;
+  EXPECT_NE(refused.body.find("\"error\":\"This server has as many rooms as it can carry"),
+            std::string::npos)
+      << refused.body;
 }
 
 TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
@@ -121,8 +127,8 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   for (const std::string target :
        {"/../secret.txt", "/%2e%2e/secret.txt", "/%2E%2E%2Fsecret.txt", "/sub/..%2f..%2fsecret.txt",
         "/sub/%2e%2e/%2e%2e/secret.txt", "/link.txt", "/up/secret.txt", "/.%2e/secret.txt",
-        "/sub%5c..%5c..%5csecret.txt", "/index.html%00.js", "/%252e%252e/secret.txt", "/nothing.html",
-        "/sub/", "//etc/passwd", "/etc/passwd"}) {
+        "/sub%5c..%5c..%5csecret.txt", "/index.html%00.js", "/%252e%252e/secret.txt",
+        "/nothing.html", "/sub/", "//etc/passwd", "/etc/passwd"}) {
     const HttpAnswer answer = Http(Port(), "GET", target);
     EXPECT_EQ(answer.status, 404) << target;
     EXPECT_EQ(answer.body.find("secret"), std::string::npos) << target;
@@ -137,7 +143,9 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   EXPECT_EQ(code.size(), 22u);
   EXPECT_EQ(token.size(), 22u);
   EXPECT_NE(code, token);
-  EXPECT_EQ(code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+  EXPECT_EQ(
+      code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+      std::string::npos);
   EXPECT_TRUE(fs::is_directory(data_ / code));
   const auto [code2, token2] = CreateRoom();
   EXPECT_NE(code, code2);

@@ -1,8 +1,7 @@
 // A room's faults end that room only; a stopped or restarted server reopens rooms at their
 // last rest; rooms nobody is in end their process and come back on the next join.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <thread>
 
@@ -11,7 +10,9 @@
 #include "support/whole_game.h"
 
 namespace {
-bool Ended(const RoomMessage& m) { return !m.binary && m.data.find("\"type\":\"ended\"") != std::string::npos; }
+bool Ended(const RoomMessage& m) {
+  return !m.binary && m.data.find("\"type\":\"ended\"") != std::string::npos;
+}
 
 // Waits until the server has no game running for the room (bounded).
 bool GameGone(pid_t server, const std::filesystem::path& folder) {
@@ -53,7 +54,8 @@ TEST_F(Online, AKilledRoomEndsAloneAndItsPeopleAreTold) {
   // The killed room starts again on the next join, from its folder.
   auto again = JoinedPage(doomed, "Anna", doomedToken);
   Settle(*again);
-  EXPECT_EQ(PixelsDiffering(again->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", players}})), 0u);
+  EXPECT_EQ(PixelsDiffering(again->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", players}})),
+            0u);
 }
 
 TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
@@ -118,7 +120,9 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   auto again = JoinedPage(code, "Anna", token);
   Settle(*again);
   EXPECT_EQ(RoomProcesses(server_->Pid(), RoomFolder(code)).size(), 1u);
-  EXPECT_EQ(PixelsDiffering(again->Screen(),
-                            RunnerShot(UntilChoice, {{"zarvok.usr", ReadFileBytes(RoomFolder(code) / "zarvok.usr")}})),
-            0u);
+  EXPECT_EQ(
+      PixelsDiffering(again->Screen(),
+                      RunnerShot(UntilChoice,
+                                 {{"zarvok.usr", ReadFileBytes(RoomFolder(code) / "zarvok.usr")}})),
+      0u);
 }

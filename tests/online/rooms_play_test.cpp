@@ -20,11 +20,14 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
   EXPECT_EQ(Field(host->LastOf("welcome"), "host"), "true");
   Settle(*host);
   const std::map<std::string, std::string> files = {{"zarvok.usr", players}};
-  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u) << "start-up choice";
+  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u)
+      << "start-up choice";
   EXPECT_EQ(host->FullScreens(), 1u);
 
   std::string script = UntilChoice;
-  const std::vector<std::pair<int, int>> clicks = {{478, 286}, {50, 310}, {50, 310}, {50, 310}};
+  // Reset, seat 4's type from Empty to Human, OK; then the die starts a game and rolls.
+  const std::vector<std::pair<int, int>> clicks = {{262, 286}, {370, 365}, {417, 407},
+                                                   {50, 310},  {50, 310},  {50, 310}};
   for (const auto& [x, y] : clicks) {
     host->Click(x, y);
     Settle(*host);
@@ -32,6 +35,10 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
     EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(script, files)), 0u) << "after " << script;
   }
   EXPECT_EQ(host->FullScreens(), 1u) << "changes only, after the first screen";
+  const std::string room = host->LastOf("room");
+  EXPECT_NE(room.find("{\"seat\":4,\"name\":"), std::string::npos) << room;
+  EXPECT_NE(room.find("\"kind\":\"human\",\"taken\":null}],"), std::string::npos)
+      << "seat 4 is a Human seat after the options screen: " << room;
 
   // The server's stop closes the room as a window closes; the replay ends with its files.
   ASSERT_EQ(server_->Stop(), 0);
