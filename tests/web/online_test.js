@@ -274,7 +274,7 @@ test('Play online: the link, Copy link, the share sheet, the host in the room, i
 });
 
 // An unknown room and a code that is no code, a full room and the server's limit of rooms: the
-// page says so, joins nothing and does not try again.
+// page says so, joins nothing and does not try again; a kept name the room refuses is asked again.
 test('an unknown room, a full room and the limit of rooms are told', async () => {
   const server = await startServer('--max-people', '2', '--max-rooms', '1');
   const contexts = [];
@@ -292,8 +292,18 @@ test('an unknown room, a full room and the limit of rooms are told', async () =>
     }
 
     const host = await hostRoom(server.base, 'Anna');
-    const guest = await joinRoom(host.link, 'Bob');
-    contexts.push(host.context, guest.context);
+    contexts.push(host.context);
+    // A kept name the room refuses (longer than 16 characters) is asked for again.
+    const { context: renamed, page: guestPage } = await newPage();
+    contexts.push(renamed);
+    await guestPage.addInitScript(() => { if (!sessionStorage.getItem('once')) { sessionStorage.setItem('once', '1'); localStorage.setItem('zarvok.name', 'B'.repeat(20)); } });
+    await guestPage.goto(host.link);
+    await guestPage.waitForSelector('#name', { state: 'visible', timeout: 15000 });
+    assert.notEqual(await guestPage.textContent('#online-status'), '', 'the refusal is said');
+    assert.equal(await guestPage.evaluate(() => localStorage.getItem('zarvok.name')), null);
+    await guestPage.fill('#name', 'Bob');
+    await guestPage.click('#join button');
+    await guestPage.waitForFunction(() => window.zarvok.zarvokRoom.connected && window.zarvok.zarvokRoom.people.length === 2);
     const third = await newPage();
     contexts.push(third.context);
     let sockets = 0;

@@ -242,9 +242,15 @@
           Module.zarvokTone(message.hz, message.at);
           break;
         case 'error':
-          // These end the connection for good: no such room, the room full, a limit, no game.
+          // These, and any refusal of the join, end the connection for good: no such room, the
+          // room full, a limit, no game. A name the room refuses is asked again.
           if (Closing.has(message.code) || !welcomed) final = true;
           say(message.message || 'The server refused.');
+          if (!welcomed && message.code === 'bad-message') {
+            try { localStorage.removeItem('zarvok.name'); } catch (e) {}
+            join.hidden = false;
+            nameField.focus();
+          }
           break;
         case 'ended':
           end(message.message);
@@ -279,10 +285,12 @@
   };
   join.addEventListener('submit', (event) => {
     event.preventDefault();
-    const typed = nameField.value.replace(/[\x00-\x1f\x7f]/g, '').trim();
+    const typed = nameField.value.replace(/[\x00-\x1f\x7f-\x9f\u2028\u2029]/g, '').trim();
     if (!typed) { nameField.focus(); return; }
     name = typed;
     store('zarvok.name', name);
+    final = false;
+    if (socket) socket.close();
     start();
   });
   if (name) start(); else { join.hidden = false; refit(); nameField.focus(); }
