@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "online/online_fixture.h"
 
@@ -149,4 +150,32 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   EXPECT_TRUE(fs::is_directory(data_ / code));
   const auto [code2, token2] = CreateRoom();
   EXPECT_NE(code, code2);
+}
+
+TEST_F(Online, OneAddressHasALimitOfConnections) {
+  StartServer({"--max-per-address", "2"});
+  const auto [code, token] = CreateRoom();
+  auto host = JoinedPage(code, "Anna", token);
+  auto guest = JoinedPage(code, "Bob", "");
+  RoomPage third;
+  ASSERT_TRUE(third.Open(Port(), code));
+  EXPECT_TRUE(ErrorCode(third, "too-many-connections"));
+  EXPECT_FALSE(third.WaitFor([](const RoomMessage&) { return false; }, 10s));
+  EXPECT_TRUE(third.Closed());
+  guest.reset();  // a connection that ends makes room for another
+  for (int i = 0; i < 100; ++i) {
+    RoomPage next;
+    ASSERT_TRUE(next.Open(Port(), code));
+    next.SendText(R"({"type":"join","name":"Cleo","token":""})");
+    if (next.WaitFor(
+            [](const RoomMessage& m) {
+              return m.data.find("\"type\":\"welcome\"") != std::string::npos;
+            },
+            10s)) {
+      SUCCEED();
+      return;
+    }
+    std::this_thread::sleep_for(50ms);  // the server may not have seen the close yet
+  }
+  ADD_FAILURE() << "no connection was let in again";
 }
