@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/backends/room/room_wire.h"
 #include "server/client_message.h"
@@ -185,8 +186,9 @@ void Room::ArmIdleTimer() {
   idleTimer_.expires_after(std::chrono::seconds(settings_.idleSeconds));
   idleTimer_.async_wait([weak = weak_from_this()](boost::system::error_code ec) {
     auto room = weak.lock();
-    if (ec || !room || !room->clients_.empty()) return;
-    room->Stop(nullptr);  // nobody is here: the game ends as a closed window ends it
+    if (ec || !room || !room->clients_.empty() || !room->Running()) return;
+    room->idleStop_ = true;  // nobody is here: the game ends as a closed window ends it
+    room->Stop(nullptr);
   });
 }
 
@@ -359,6 +361,12 @@ void Room::OnEnded(const std::string& message) {
   process_.reset();
   idleTimer_.cancel();
   stopping_ = false;
+  screen_.clear();
+  fullFrame_.reset();
+  std::string error;
+  if (std::exchange(idleStop_, false) && !clients_.empty() && whenStopped_.empty() &&
+      StartGame(error))
+    return;  // someone came back while the idle game was ending: it starts again for them
   if (!clients_.empty()) {
     auto ended = std::make_shared<const std::string>(
         "{\"type\":\"ended\",\"message\":" + JsonQuote(message) + "}");

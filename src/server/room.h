@@ -113,4 +113,5 @@ class Room : public std::enable_shared_from_this<Room> {
   boost::asio::steady_timer idleTimer_;
   std::vector<std::function<void()>> whenStopped_;
   bool stopping_ = false;
+  bool idleStop_ = false;  // the game ends because nobody was here
 };
