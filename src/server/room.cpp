@@ -3,11 +3,11 @@
 
 #include <sys/random.h>
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "platform/backends/room/room_wire.h"
 #include "server/client_message.h"
+#include "server/people_file.h"
 #include "server/room_codes.h"
 
 namespace {
@@ -69,28 +69,19 @@ bool Room::Open() {
 }
 
 void Room::SavePeople() {
-  const auto temporary = folder_ / "people.new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    for (const auto& p : people_)
-      out << p->token << ' ' << p->id << ' ' << (p->host ? 1 : 0) << ' ' << p->name << '\n';
-    if (!out) return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, folder_ / "people", ec);
+  std::vector<PersonEntry> entries;
+  for (const auto& p : people_) entries.push_back(PersonEntry{p->token, p->id, p->name, p->host});
+  SavePeopleFile(folder_, entries);
 }
 
 void Room::LoadPeople() {
   people_.clear();
-  std::ifstream in(folder_ / "people");
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
+  for (const PersonEntry& entry : LoadPeopleFile(folder_)) {
     auto person = std::make_unique<Person>();
-    int host = 0;
-    if (!(fields >> person->token >> person->id >> host) || !IsRoomCode(person->token)) continue;
-    std::getline(fields >> std::ws, person->name);
-    person->host = host == 1;
+    person->token = entry.token;
+    person->id = entry.id;
+    person->name = entry.name;
+    person->host = entry.host;
     const int number = std::atoi(person->id.c_str() + 1);
     if (number >= nextPerson_) nextPerson_ = number + 1;
     people_.push_back(std::move(person));
@@ -111,8 +102,7 @@ bool Room::StartGame(std::string& error) {
   const uint32_t seed = settings_.fixedSeed ? settings_.seed : RandomSeed();
   if (!process->Start(settings_.program, folder_, seed, error)) return false;
   process_ = process;
-  screen_.clear();
-  fullFrame_.reset();
+  screen_.Clear();
   turn_ = 0;
   return true;
 }
@@ -185,8 +175,9 @@ void Room::ArmIdleTimer() {
   idleTimer_.expires_after(std::chrono::seconds(settings_.idleSeconds));
   idleTimer_.async_wait([weak = weak_from_this()](boost::system::error_code ec) {
     auto room = weak.lock();
-    if (ec || !room || !room->clients_.empty()) return;
-    room->Stop(nullptr);  // nobody is here: the game ends as a closed window ends it
+    if (ec || !room || !room->clients_.empty() || !room->Running()) return;
+    room->idleStop_ = true;  // nobody is here: the game ends as a closed window ends it
+    room->Stop(nullptr);
   });
 }
 
@@ -252,15 +243,11 @@ void Room::KillGame() {
 
 void Room::OnFrame(const std::string& frame) {
   const uint8_t kind = static_cast<uint8_t>(frame[0]);
-  if (kind == room_wire::FullScreen) {
-    if (frame.size() != room_wire::FullScreenBytes) return;
-    screen_.assign(frame.begin() + 1, frame.end());
-    fullFrame_ = std::make_shared<const std::string>(frame);
-    for (const Client& c : clients_)
-      if (auto link = c.link.lock()) link->SendScreen(fullFrame_, true);
-  } else if (kind == room_wire::ScreenChanges) {
-    if (screen_.empty()) return;
-    ApplyChanges(frame);
+  if (kind == room_wire::FullScreen || kind == room_wire::ScreenChanges) {
+    bool full = false;
+    if (auto shared = screen_.Take(frame, full))
+      for (const Client& c : clients_)
+        if (auto link = c.link.lock()) link->SendScreen(shared, full);
   } else if (kind == room_wire::Tone && frame.size() == 11) {
     uint64_t at = 0;
     for (int i = 0; i < 8; ++i)
@@ -294,37 +281,7 @@ void Room::OnFrame(const std::string& frame) {
   }
 }
 
-void Room::ApplyChanges(const std::string& frame) {
-  // Checked whole before the screen changes: runs inside the screen, nothing left over.
-  for (std::size_t at = 1; at < frame.size();) {
-    if (frame.size() - at < 6) return;
-    const uint16_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    if (y >= 480 || width == 0 || x + width > 640 || frame.size() - at - 6 < width) return;
-    at += 6u + width;
-  }
-  for (std::size_t at = 1; at < frame.size();) {
-    const uint16_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    std::copy(
-        frame.begin() + static_cast<std::ptrdiff_t>(at + 6),
-        frame.begin() + static_cast<std::ptrdiff_t>(at + 6 + width),
-        screen_.begin() + static_cast<std::ptrdiff_t>(room_wire::PaletteBytes + y * 640u + x));
-    at += 6u + width;
-  }
-  fullFrame_.reset();
-  auto shared = std::make_shared<const std::string>(frame);
-  for (const Client& c : clients_)
-    if (auto link = c.link.lock()) link->SendScreen(shared, false);
-}
-
-std::shared_ptr<const std::string> Room::FullFrame() {
-  if (screen_.empty()) return nullptr;
-  if (!fullFrame_) {
-    std::string frame(1, static_cast<char>(room_wire::FullScreen));
-    frame.append(screen_.begin(), screen_.end());
-    fullFrame_ = std::make_shared<const std::string>(std::move(frame));
-  }
-  return fullFrame_;
-}
+std::shared_ptr<const std::string> Room::FullFrame() { return screen_.FullFrame(); }
 
 void Room::Broadcast(std::shared_ptr<const std::string> json) {
   for (const Client& c : clients_)
@@ -359,6 +316,11 @@ void Room::OnEnded(const std::string& message) {
   process_.reset();
   idleTimer_.cancel();
   stopping_ = false;
+  screen_.Clear();
+  std::string error;
+  if (std::exchange(idleStop_, false) && !clients_.empty() && whenStopped_.empty() &&
+      StartGame(error))
+    return;  // someone came back while the idle game was ending: it starts again for them
   if (!clients_.empty()) {
     auto ended = std::make_shared<const std::string>(
         "{\"type\":\"ended\",\"message\":" + JsonQuote(message) + "}");

@@ -68,6 +68,8 @@ bool RoomProcess::Start(const std::filesystem::path& program, const std::filesys
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A terminal's Ctrl+C reaches the server alone, which then ends every room in order.
+    ::setpgid(0, 0);
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (::chdir(folderText.c_str()) != 0) ::_exit(127);
     int link = pair[1];

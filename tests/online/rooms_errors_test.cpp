@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "online/online_fixture.h"
 
@@ -88,7 +89,35 @@ TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   first.SendText(R"({"type":"stand"})");
   EXPECT_TRUE(ErrorCode(first, "bad-message"));
 
-  auto host = JoinedPage(code, "Anna", token);
+  // Joins that are not one: each on a new connection, each refused with its reason.
+  for (const std::string join :
+       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
+        R"({"type":"join","name":"Bell\u0007","token":""})",
+        R"({"type":"join","name":"Half\ud800","token":""})",
+        R"({"type":"join","name":"Anna","token":"not-a-token"})",
+        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText(join);
+    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
+    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
+  }
+  auto host =
+      JoinedPage(code, "\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!", token);
+  EXPECT_TRUE(host->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
+      },
+      30s))
+      << "a name of 16 characters beyond ASCII";
+  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
+    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
+    EXPECT_TRUE(page.Closed());
+    EXPECT_TRUE(page.LastOf("welcome").empty());
+  }
   auto guest = JoinedPage(code, "Bob", "");
   RoomPage third;
   ASSERT_TRUE(third.Open(Port(), code));
@@ -149,4 +178,60 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   EXPECT_TRUE(fs::is_directory(data_ / code));
   const auto [code2, token2] = CreateRoom();
   EXPECT_NE(code, code2);
+}
+
+TEST_F(Online, OneAddressHasALimitOfConnections) {
+  StartServer({"--max-per-address", "2"});
+  const auto [code, token] = CreateRoom();
+  // Joins that are not one: each on a new connection, each refused with its reason.
+  for (const std::string join :
+       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
+        R"({"type":"join","name":"Bell\u0007","token":""})",
+        R"({"type":"join","name":"Half\ud800","token":""})",
+        R"({"type":"join","name":"Anna","token":"not-a-token"})",
+        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText(join);
+    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
+    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
+  }
+  auto host =
+      JoinedPage(code, "\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!", token);
+  EXPECT_TRUE(host->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
+      },
+      30s))
+      << "a name of 16 characters beyond ASCII";
+  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
+    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
+    EXPECT_TRUE(page.Closed());
+    EXPECT_TRUE(page.LastOf("welcome").empty());
+  }
+  auto guest = JoinedPage(code, "Bob", "");
+  RoomPage third;
+  ASSERT_TRUE(third.Open(Port(), code));
+  EXPECT_TRUE(ErrorCode(third, "too-many-connections"));
+  EXPECT_FALSE(third.WaitFor([](const RoomMessage&) { return false; }, 10s));
+  EXPECT_TRUE(third.Closed());
+  guest.reset();  // a connection that ends makes room for another
+  for (int i = 0; i < 100; ++i) {
+    RoomPage next;
+    ASSERT_TRUE(next.Open(Port(), code));
+    next.SendText(R"({"type":"join","name":"Cleo","token":""})");
+    if (next.WaitFor(
+            [](const RoomMessage& m) {
+              return m.data.find("\"type\":\"welcome\"") != std::string::npos;
+            },
+            10s)) {
+      SUCCEED();
+      return;
+    }
+    std::this_thread::sleep_for(50ms);  // the server may not have seen the close yet
+  }
+  ADD_FAILURE() << "no connection was let in again";
 }

@@ -40,6 +40,24 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
   EXPECT_NE(room.find("\"kind\":\"human\",\"taken\":null}],"), std::string::npos)
       << "seat 4 is a Human seat after the options screen: " << room;
 
+  // The tones, in the room's clock: the runner's tones for the same input, each as long.
+  RunOptions same;
+  same.seed = TestSeed;
+  same.files = files;
+  const ScriptRun reference = RunScript(script, same);
+  std::vector<std::pair<unsigned, long long>> heard, expected;  // hz and length
+  const auto tones = host->Texts("tone");
+  for (std::size_t i = 0; i + 1 < tones.size(); ++i) {
+    const unsigned hz = static_cast<unsigned>(std::stoul(Field(tones[i], "hz")));
+    if (hz == 0) continue;
+    heard.emplace_back(hz,
+                       std::stoll(Field(tones[i + 1], "at")) - std::stoll(Field(tones[i], "at")));
+  }
+  for (const Tone& tone : reference.tones)
+    expected.emplace_back(tone.hz, static_cast<long long>(tone.endMs - tone.startMs));
+  EXPECT_GE(expected.size(), 3u);
+  EXPECT_EQ(heard, expected);
+
   // The server's stop closes the room as a window closes; the replay ends with its files.
   ASSERT_EQ(server_->Stop(), 0);
   server_.reset();
