@@ -461,8 +461,17 @@ test('the room\'s end: its message on every page; Play again reopens the room', 
     contexts.push(guest.context);
     const pages = [host.page, guest.page];
     await rest(pages, 'the start-up choice');
-    await point(host.page, 'mouse', Continue);
-    await rest(pages, 'the main screen');
+    const before = await replayOf(server.base, host.link);
+    // The left button counts while the middle one is held (the room knows only left and right).
+    const box = await host.page.locator('#screen').boundingBox();
+    await host.page.mouse.move(box.x + (Continue[0] + 0.5) * box.width / 640, box.y + (Continue[1] + 0.5) * box.height / 480);
+    await host.page.mouse.down({ button: 'middle' });
+    await host.page.mouse.down();
+    await host.page.mouse.up();
+    await host.page.mouse.up({ button: 'middle' });
+    const main = await rest(pages, 'the main screen');
+    assert.notEqual(h.difference(main, played(before, `move ${Continue[0]} ${Continue[1]}\n`)), '', 'more than the pointer moved');
+    assert.equal(h.difference(main, played(await replayOf(server.base, host.link))), '', 'CONTINUE, as the replay plays it');
     await point(host.page, 'mouse', Quit);
     await rest(pages, 'the quit window');
     await host.page.keyboard.press('Numpad7');  // the pointer waits on the confirmation
@@ -474,15 +483,15 @@ test('the room\'s end: its message on every page; Play again reopens the room', 
     assert.equal(ended.ended, true);
     // The game as it went, up to the quit: the files it saved are the reopened room's.
     const script = await replayOf(server.base, host.link);
-    const before = h.reference(script, { seed: Number(/^# seed (\d+)$/m.exec(script)[1]) });
-    assert.match(before.out, /Zarvok V2\.0/);
-    assert.ok(before.files['zarvok.usr'], 'the quit saved the player file');
+    const quitted = h.reference(script, { seed: Number(/^# seed (\d+)$/m.exec(script)[1]) });
+    assert.match(quitted.out, /Zarvok V2\.0/);
+    assert.ok(quitted.files['zarvok.usr'], 'the quit saved the player file');
     const reloaded = guest.page.waitForEvent('load');
     await guest.page.click('#again');
     await reloaded;
     await until([guest.page], 'the room opened again', () => window.zarvok.zarvokRoom.connected, 30000);
     const reopened = await rest([guest.page], 'the reopened room');
-    assert.equal(h.difference(reopened, played(await replayOf(server.base, host.link), '', before.files)), '',
+    assert.equal(h.difference(reopened, played(await replayOf(server.base, host.link), '', quitted.files)), '',
       'the room starts again from the files of its last rest');
   } finally {
     for (const context of contexts) await context.close();

@@ -195,7 +195,9 @@
     if (!mayAct()) return;  // the room would drop it: the page does not send it
     for (const event of events) {
       const last = outgoing[outgoing.length - 1];
-      if (event[0] === 1 && last && last[0] === 1) { last[1] = event[1]; last[2] = event[2]; } else outgoing.push(Array.from(event));
+      if (event[0] === 1 && last && last[0] === 1) { last[1] = event[1]; last[2] = event[2]; continue; }
+      // The room takes the left and the right button; a middle one would spoil the whole message.
+      outgoing.push(event[0] === 2 ? [2, event[1] & 3, 0, 0] : Array.from(event));
     }
     if (timer) return;
     const wait = sentAt + SendEveryMs - performance.now();
