@@ -448,8 +448,9 @@ test('two players and a watcher: seats, whose turn, mouse and touch, one screen 
   }
 });
 
-// The game ends in the room (a confirmed quit): every page shows its message as the offline end
-// screen does; "Play again" opens the room again, at its last rest.
+// The host's left button counts while the middle one is held; the game ends in the room (a
+// confirmed quit): every page shows its message as the offline end screen does; "Play again"
+// opens the room again, at its last rest.
 test('the room\'s end: its message on every page; Play again reopens the room', async () => {
   const server = await startServer();
   const contexts = [];
