@@ -21,14 +21,20 @@ const RoomLink = /^http:\/\/127\.0\.0\.1:(\d+)\/\?room=([A-Za-z0-9_-]{22})$/;
 let browser;
 
 // ---- the room server: a free loopback port, a data folder of its own, the built web folder ----
+// Servers still running when the tests are stopped (Ctrl+C, a kill) are asked to end too.
+const running = new Set();
+process.on('exit', () => { for (const child of running) child.kill('SIGTERM'); });
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(1));
+
 // The server prints its address once it listens; port 0 lets it take a free one. A fixed seed
 // makes every run play the same game.
 async function startServer(...options) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'zarvok-online-'));
   const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--data', data, '--site', site, '--seed', '7', ...options],
     { stdio: ['ignore', 'pipe', 'pipe'] });
+  running.add(child);
   let log = '';
-  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const exited = new Promise((resolve) => child.once('exit', resolve)).then(() => running.delete(child));
   const port = await new Promise((resolve) => {
     const timer = setTimeout(() => resolve(null), 20000);
     const read = (text) => {
