@@ -16,7 +16,7 @@
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-namespace websocket = beast::websocket;
+
 using asio::ip::tcp;
 
 ServerProcess::ServerProcess(const std::string& dataFolder,
@@ -147,10 +147,11 @@ bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
         }
         beast::get_lowest_layer(*ws_).expires_never();
         ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        ws_->async_handshake("127.0.0.1", "/ws?room=" + code, [&](beast::error_code ec2) {
-          failure = ec2;
-          done = true;
-        });
+        ws_->async_handshake(handshake_, "127.0.0.1", "/ws?room=" + code,
+                             [&](beast::error_code ec2) {
+                               failure = ec2;
+                               done = true;
+                             });
       });
   io_.restart();
   io_.run_for(30s);
@@ -159,6 +160,9 @@ bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
     closed_ = true;
     return false;
   }
+  const auto extensions = handshake_.find(beast::http::field::sec_websocket_extensions);
+  compressed_ = extensions != handshake_.end() &&
+                std::string(extensions->value()).find("permessage-deflate") != std::string::npos;
   return true;
 }
 
