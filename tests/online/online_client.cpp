@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ ServerProcess::ServerProcess(const std::string& dataFolder,
   args.insert(args.end(), options.begin(), options.end());
   pid_ = ::fork();
   if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its server with it
     ::dup2(out[1], 1);
     ::close(out[0]);
     ::close(out[1]);
