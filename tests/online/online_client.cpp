@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-namespace websocket = beast::websocket;
+
 using asio::ip::tcp;
 
 ServerProcess::ServerProcess(const std::string& dataFolder,
@@ -31,6 +32,7 @@ ServerProcess::ServerProcess(const std::string& dataFolder,
   args.insert(args.end(), options.begin(), options.end());
   pid_ = ::fork();
   if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its server with it
     ::dup2(out[1], 1);
     ::close(out[0]);
     ::close(out[1]);
@@ -147,10 +149,11 @@ bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
         }
         beast::get_lowest_layer(*ws_).expires_never();
         ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        ws_->async_handshake("127.0.0.1", "/ws?room=" + code, [&](beast::error_code ec2) {
-          failure = ec2;
-          done = true;
-        });
+        ws_->async_handshake(handshake_, "127.0.0.1", "/ws?room=" + code,
+                             [&](beast::error_code ec2) {
+                               failure = ec2;
+                               done = true;
+                             });
       });
   io_.restart();
   io_.run_for(30s);
@@ -159,6 +162,9 @@ bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
     closed_ = true;
     return false;
   }
+  const auto extensions = handshake_.find(beast::http::field::sec_websocket_extensions);
+  compressed_ = extensions != handshake_.end() &&
+                std::string(extensions->value()).find("permessage-deflate") != std::string::npos;
   return true;
 }
 

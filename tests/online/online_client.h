@@ -51,6 +51,8 @@ struct RoomMessage {
 };
 
 // A page in a room: the WebSocket with permessage-deflate, the screen it was sent, the JSON.
+namespace websocket = boost::beast::websocket;
+
 class RoomPage {
  public:
   RoomPage();
@@ -73,6 +75,8 @@ class RoomPage {
   void Click(int x, int y);  // move, press, release
 
   bool Closed() const { return closed_; }
+  // Whether the server took up permessage-deflate in its handshake answer.
+  bool Compressed() const { return compressed_; }
   const std::string& Error() const { return error_; }
   const std::vector<uint8_t>& Screen() const { return screen_; }  // 640 x 480, empty before one
   std::size_t FullScreens() const { return fullScreens_; }
@@ -89,7 +93,8 @@ class RoomPage {
   boost::asio::io_context io_;
   std::unique_ptr<boost::beast::websocket::stream<boost::beast::tcp_stream>> ws_;
   boost::beast::flat_buffer buffer_;
-  bool reading_ = false, readDone_ = false, closed_ = false;
+  bool reading_ = false, readDone_ = false, closed_ = false, compressed_ = false;
+  websocket::response_type handshake_;
   boost::beast::error_code readError_;
   std::string error_, you_, token_;
   std::vector<uint8_t> screen_;

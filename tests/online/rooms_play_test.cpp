@@ -18,6 +18,7 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
 
   auto host = JoinedPage(code, "Anna", token);
   EXPECT_EQ(Field(host->LastOf("welcome"), "host"), "true");
+  EXPECT_TRUE(host->Compressed()) << "no permessage-deflate";
   Settle(*host);
   const std::map<std::string, std::string> files = {{"zarvok.usr", players}};
   EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u)
