@@ -266,13 +266,10 @@
       state.connected = false;
       show();
       if (final) return;
-      if (!welcomed && retries === 0) {  // never in: is there a room server, and this room?
-        const online = await roomServer();
-        if (online === false) { final = true; say('This site has no online rooms.'); return; }
-        if (online) {
-          const room = await fetch(api(`api/rooms/${encodeURIComponent(code)}/replay`), { cache: 'no-store' }).catch(() => null);
-          if (room && room.status === 404) { final = true; say('No such room.'); return; }
-        }
+      if (!welcomed && retries === 0 && await roomServer() === false) {  // never in: is there a room server?
+        final = true;
+        say('This site has no online rooms.');
+        return;
       }
       const delay = Math.min(8000, 500 * 2 ** retries++);
       if (!$('online-status').textContent || welcomed) say('The connection to the room was lost: connecting again...');
