@@ -111,6 +111,7 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   const HttpAnswer replay = Http(Port(), "GET", "/api/rooms/" + code + "/replay");
   EXPECT_EQ(replay.status, 200);
   EXPECT_EQ(replay.body, recording);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay?room=" + code).body, recording);
   RunOptions options;
   options.seed = TestSeed;
   options.files = {{"zarvok.usr", players}};
