@@ -99,12 +99,15 @@ void HttpSession::Handle(Request request) {
       return SendJson(request, http::status::created,
                       "{\"room\":\"" + room->Code() + "\",\"token\":\"" + token + "\"}");
     }
+    // The replay by its path, or by the parameter `room` that a load balancer hashes on.
     const std::string prefix = "/api/rooms/", suffix = "/replay";
-    if (method == http::verb::get &&
-        path.size() == prefix.size() + RoomCodeLength + suffix.size() &&
-        path.rfind(prefix, 0) == 0 &&
-        path.compare(prefix.size() + RoomCodeLength, suffix.size(), suffix) == 0) {
-      auto room = server_.FindRoom(std::string_view(path).substr(prefix.size(), RoomCodeLength));
+    const bool byPath = path.size() == prefix.size() + RoomCodeLength + suffix.size() &&
+                        path.rfind(prefix, 0) == 0 &&
+                        path.compare(prefix.size() + RoomCodeLength, suffix.size(), suffix) == 0;
+    if (method == http::verb::get && (byPath || path == "/api/replay")) {
+      const std::string code =
+          byPath ? path.substr(prefix.size(), RoomCodeLength) : RoomParameter(target);
+      auto room = server_.FindRoom(code);
       if (!room) return SendJson(request, http::status::not_found, "{\"error\":\"No such room.\"}");
       std::ifstream in(room->Folder() / "replay" / "room.script", std::ios::binary);
       if (!in)

@@ -1,4 +1,4 @@
-// The people file: "TOKEN ID HOST NAME" a line, replaced through a new file.
+// The people file: "TOKEN ID HOST SEAT NAME" a line, replaced through a new file.
 #include "server/people_file.h"
 
 #include <fstream>
@@ -11,7 +11,8 @@ void SavePeopleFile(const std::filesystem::path& folder, const std::vector<Perso
   {
     std::ofstream out(temporary, std::ios::trunc);
     for (const PersonEntry& p : people)
-      out << p.token << ' ' << p.id << ' ' << (p.host ? 1 : 0) << ' ' << p.name << '\n';
+      out << p.token << ' ' << p.id << ' ' << (p.host ? 1 : 0) << ' ' << p.seat << ' ' << p.name
+          << '\n';
     out.flush();
     if (!out) return;
   }
@@ -27,8 +28,9 @@ std::vector<PersonEntry> LoadPeopleFile(const std::filesystem::path& folder) {
     std::istringstream fields(line);
     PersonEntry person;
     int host = 0;
-    if (!(fields >> person.token >> person.id >> host) || !IsRoomCode(person.token) ||
-        person.id.size() < 2 || person.id[0] != 'p')
+    if (!(fields >> person.token >> person.id >> host >> person.seat) ||
+        !IsRoomCode(person.token) || person.id.size() < 2 || person.id[0] != 'p' ||
+        person.seat < 0 || person.seat > 4)
       continue;
     std::getline(fields >> std::ws, person.name);
     person.host = host == 1;

@@ -7,6 +7,7 @@
 struct PersonEntry {
   std::string token, id, name;
   bool host = false;
+  int seat = 0;  // the seat taken, 0 for none
 };
 
 // The file `people` in the folder, one person a line; written whole or not at all.

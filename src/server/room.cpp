@@ -70,7 +70,8 @@ bool Room::Open() {
 
 void Room::SavePeople() {
   std::vector<PersonEntry> entries;
-  for (const auto& p : people_) entries.push_back(PersonEntry{p->token, p->id, p->name, p->host});
+  for (const auto& p : people_)
+    entries.push_back(PersonEntry{p->token, p->id, p->name, p->host, p->seat});
   SavePeopleFile(folder_, entries);
 }
 
@@ -82,6 +83,11 @@ void Room::LoadPeople() {
     person->id = entry.id;
     person->name = entry.name;
     person->host = entry.host;
+    // The seat is theirs again; the game's first word on the seats keeps only Human ones.
+    if (entry.seat >= 1 && seats_[static_cast<std::size_t>(entry.seat - 1)].takenBy.empty()) {
+      person->seat = entry.seat;
+      seats_[static_cast<std::size_t>(entry.seat - 1)].takenBy = person->id;
+    }
     const int number = std::atoi(person->id.c_str() + 1);
     if (number >= nextPerson_) nextPerson_ = number + 1;
     people_.push_back(std::move(person));
@@ -192,6 +198,7 @@ std::pair<std::string, std::string> Room::Sit(const RoomClient* client, int seat
     if (other.takenBy == person->id) other.takenBy.clear();
   s.takenBy = person->id;
   person->seat = seat;
+  SavePeople();
   BroadcastRoom();
   return {};
 }
@@ -202,6 +209,7 @@ void Room::Stand(const RoomClient* client) {
   for (Seat& s : seats_)
     if (s.takenBy == person->id) s.takenBy.clear();
   person->seat = 0;
+  SavePeople();
   BroadcastRoom();
 }
 
@@ -277,6 +285,7 @@ void Room::OnFrame(const std::string& frame) {
       for (int i = 0; i < 4; ++i)
         if (seats_[static_cast<std::size_t>(i)].takenBy == p->id) p->seat = i + 1;
     }
+    SavePeople();
     BroadcastRoom();
   }
 }

@@ -2,6 +2,7 @@
 #include "server/ws_session.h"
 
 #include "server/client_message.h"
+#include "server/room_codes.h"
 #include "server/server.h"
 
 namespace beast = boost::beast;
@@ -17,19 +18,6 @@ constexpr std::size_t MaxBadMessages = 20;    // then the client is disconnected
 // The kernel's share of a client's backlog: beyond it the backlog is ours, and bounded.
 constexpr int SendBufferBytes = 128 * 1024;
 
-std::string RoomOfTarget(std::string_view target) {
-  const std::size_t query = target.find('?');
-  if (query == std::string_view::npos) return {};
-  std::string_view rest = target.substr(query + 1);
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('&');
-    const std::string_view pair = rest.substr(0, end);
-    if (pair.rfind("room=", 0) == 0) return std::string(pair.substr(5));
-    if (end == std::string_view::npos) break;
-    rest = rest.substr(end + 1);
-  }
-  return {};
-}
 }  // namespace
 
 WsSession::WsSession(beast::tcp_stream stream, Server& server)
@@ -42,7 +30,7 @@ void WsSession::Run(http::request<http::string_body> request) {
   address_ = beast::get_lowest_layer(ws_).socket().remote_endpoint(ec).address();
   beast::get_lowest_layer(ws_).socket().set_option(
       boost::asio::socket_base::send_buffer_size(SendBufferBytes), ec);
-  code_ = RoomOfTarget(request.target());
+  code_ = RoomParameter(request.target());
   websocket::permessage_deflate deflate;
   deflate.server_enable = true;
   deflate.client_enable = true;

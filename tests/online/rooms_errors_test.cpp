@@ -165,6 +165,8 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   EXPECT_EQ(Http(Port(), "POST", "/index.html").status, 405);
   EXPECT_EQ(Http(Port(), "GET", "/api/rooms/" + std::string(22, 'B') + "/replay").status, 404);
   EXPECT_EQ(Http(Port(), "GET", "/api/rooms/..%2F..%2Fsecret/replay").status, 404);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay?room=../../secret").status, 404);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay").status, 404);
   EXPECT_EQ(Http(Port(), "GET", "/api/nothing").status, 404);
   EXPECT_EQ(Http(Port(), "POST", "/api/rooms", std::string(20000, 'x')).status, 413);
 

@@ -60,11 +60,21 @@ TEST_F(Online, AKilledRoomEndsAloneAndItsPeopleAreTold) {
 
 TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
   StartServer();
-  const std::string players = GamePlayerFile({.seats = "HCCC", .delay = 1});
+  const std::string players = GamePlayerFile({.seats = "HHCC", .delay = 1});
   const auto [code, token] = CreateRoom();
   WriteFileBytes(RoomFolder(code) / "zarvok.usr", players);
   auto host = JoinedPage(code, "Anna", token);
+  auto guest = JoinedPage(code, "Bob", "");
   Settle(*host);
+  guest->SendText(R"({"type":"sit","seat":2})");
+  const std::string guestId = guest->You(), guestToken = guest->Token();
+  const std::string taken = "{\"seat\":2,\"name\":\"";
+  const auto seatTwoTaken = [&](const RoomMessage& m) {
+    const std::size_t at = m.data.find(taken);
+    return at != std::string::npos &&
+           m.data.find("\"taken\":\"" + guestId + "\"}", at) < m.data.find('}', at) + 1;
+  };
+  EXPECT_TRUE(host->WaitFor(seatTwoTaken, 30s));
   host->Click(478, 286);  // continue: the main screen, at rest
   Settle(*host);
   const std::string script = UntilChoice + "click 478 286\nwait 60000\n";
@@ -85,6 +95,10 @@ TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
   StartServer();
   auto back = JoinedPage(code, "Anna", token);
   EXPECT_EQ(Field(back->LastOf("welcome"), "host"), "true");
+  auto guestBack = JoinedPage(code, "Bob", guestToken);
+  EXPECT_EQ(guestBack->You(), guestId) << "the guest is known again by the token";
+  EXPECT_TRUE(back->WaitFor(seatTwoTaken, 30s) || seatTwoTaken({false, back->LastOf("room")}))
+      << "the guest's seat after the restart: " << back->LastOf("room");
   Settle(*back);
   EXPECT_EQ(PixelsDiffering(back->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", saved}})), 0u);
   back->Click(478, 286);
@@ -111,6 +125,7 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   const HttpAnswer replay = Http(Port(), "GET", "/api/rooms/" + code + "/replay");
   EXPECT_EQ(replay.status, 200);
   EXPECT_EQ(replay.body, recording);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay?room=" + code).body, recording);
   RunOptions options;
   options.seed = TestSeed;
   options.files = {{"zarvok.usr", players}};
