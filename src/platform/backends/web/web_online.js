@@ -106,7 +106,8 @@
   });
   replay.addEventListener('click', async () => {
     try {
-      const response = await fetch(api(`api/rooms/${encodeURIComponent(code)}/replay`), { cache: 'no-store' });
+      // By the room parameter, so that a load balancer hashing on it finds the room.
+      const response = await fetch(api(`api/replay?room=${encodeURIComponent(code)}`), { cache: 'no-store' });
       if (!response.ok) throw new Error(await errorOf(response));
       const anchor = element('a', { href: URL.createObjectURL(await response.blob()), download: `zarvok-${code}.script` });
       anchor.click();
