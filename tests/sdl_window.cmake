@@ -38,6 +38,7 @@ if(TARGET zarvok)
   sdl_window_test(sdl_no_mouse no_mouse_test.sh 1280x1024 "")
   sdl_window_test(sdl_audio_idle audio_idle_test.sh 1280x1024 "")
   sdl_window_test(sdl_screenshot screenshot_test.sh 1280x1024 "")
+  sdl_window_test(sdl_record record_test.sh 1280x1024 "" $<TARGET_FILE:zarvok-script>)
   sdl_window_test(sdl_display_no_window_manager display_test.sh 1280x980 "XWD;XPROP;XWININFO")
   sdl_window_test(sdl_scaling scaling_test.sh 1280x1024 "XWD;XPROP;XWININFO")
   sdl_window_test(sdl_display_window_manager display_test.sh 1280x980 "XWD;XPROP;XWININFO;OPENBOX"

@@ -23,3 +23,16 @@ endfunction()
 web_test(web_page web_test.js)
 web_test(web_screen screen_test.js)
 web_test(web_animation animation_test.js)
+# The online rooms' page against a real zarvok-server (labels web and online).
+if(NOT TARGET zarvok-server)
+  list(APPEND missing "zarvok-server (a build with Boost)")
+endif()
+if(NOT missing)
+  add_test(NAME web_online
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/online.sh ${ZARVOK_WEB_SITE}
+                   $<TARGET_FILE:zarvok-script> $<TARGET_FILE:zarvok-server>
+                   ${CMAKE_BINARY_DIR}/web-online-tests)
+  set_tests_properties(web_online PROPERTIES TIMEOUT 900 LABELS "web;online")
+elseif(NOT ZARVOK_SANITIZE)
+  zarvok_missing_tool_test(web_online "${missing}" web online)
+endif()

@@ -119,6 +119,7 @@ void ZarvokMain() {
   CurrentPlayer = 0;
   Winner = 0;
   LoadPlayerFile();
+  AnnounceSeatToPlay();
   DrawMainScreen();
   DrawPlayerPanels();
   if (AskResetOrContinue() == ResetChoice) {
@@ -130,6 +131,7 @@ void ZarvokMain() {
   ZoomClose(13, 412, 47, 431, 152, 182, 588, 298);
   Winner = 0;
   if (CurrentPlayer != 0) ShowCurrentPlayer(PlayerName(Players[CurrentPlayer]));
+  AnnounceSeatToPlay();
   SetMousePos(82, 334);  // the lower right corner of the die button
   ShowMouse();
   RunEventLoop();

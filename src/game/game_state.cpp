@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/backend.h"
+
 // The record is its own byte image only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
@@ -129,4 +131,16 @@ void ResetAfterOptions() {
     }
     Winner = 0;
     CurrentPlayer = 0;
+}
+
+void AnnounceSeatToPlay() {
+  PlatformSeat seats[SeatCount];
+  for (int s = 1; s <= SeatCount; ++s) {
+    const std::string name = PlayerName(Players[s]);
+    seats[s - 1].kind = static_cast<int>(Players[s].Type);
+    std::memset(seats[s - 1].name, 0, sizeof seats[s - 1].name);
+    std::memcpy(seats[s - 1].name, name.data(), std::min(name.size(), sizeof seats[s - 1].name - 1));
+  }
+  const bool playing = CurrentPlayer >= 1 && CurrentPlayer <= SeatCount && Winner == 0;
+  PlatformSeatToPlay(playing ? CurrentPlayer : 0, seats);
 }

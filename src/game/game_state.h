@@ -81,6 +81,10 @@ std::string PlayerName(const PlayerRecord& record);
 // Stores up to 9 characters and their length; the bytes past the new length are left as they were.
 void SetPlayerName(PlayerRecord& record, std::string_view name);
 
+// Tells the platform the seat to play (0 while no game is in progress) and the four seats'
+// types and names, whenever one of them may have changed.
+void AnnounceSeatToPlay();
+
 // The built-in record of seat 1..4: name, boxes, colour and type; every other byte 0.
 PlayerRecord DefaultPlayerRecord(int seat);
 

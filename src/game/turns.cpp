@@ -66,6 +66,7 @@ uint16_t StartButtonHandler(WindowRecord*, ClickArea*) {
       PrepareNewGame();
       DragRace(OpeningRace, 1, 1);
       ShowCurrentPlayer(PlayerName(Players[CurrentPlayer]));
+      AnnounceSeatToPlay();
       if (ComputerToPlay()) ComputerTurns();
     }
   }
@@ -191,6 +192,7 @@ void EndTurn() {
   }
   PassTurn();
   ShowCurrentPlayer(PlayerName(Players[CurrentPlayer]));
+  AnnounceSeatToPlay();
   EnableClickArea(MainWindow, 1, 1);
   SetMousePos(82, 334);
   ShowMouse();

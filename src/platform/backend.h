@@ -27,6 +27,18 @@ using CloseRequestProc = void (*)();
 extern CloseRequestProc OnCloseRequest;
 void DefaultCloseRequest();  // Halt(1)
 
+// The seat the game says is to play (1..4; 0 for none: before a game, between games) and the
+// four seats as the player file holds them: kind 1 Human, 2 Computer, 3 Empty, and the name.
+// A backend that shares one game among several people (the room) sets OnSeatToPlay to hear
+// it; the others leave it empty and the call does nothing.
+struct PlatformSeat {
+  int kind;
+  char name[10];  // at most 9 characters and a terminating zero
+};
+using SeatToPlayProc = void (*)(int seat, const PlatformSeat seats[4]);
+extern SeatToPlayProc OnSeatToPlay;
+void PlatformSeatToPlay(int seat, const PlatformSeat seats[4]);
+
 // When true (set by the script runner's --seed), Randomize leaves RandSeed as it is.
 extern bool FixedSeed;
 

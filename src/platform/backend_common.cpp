@@ -8,6 +8,11 @@ void DefaultCloseRequest() { Halt(1); }
 
 CloseRequestProc OnCloseRequest = DefaultCloseRequest;
 bool FixedSeed = false;
+SeatToPlayProc OnSeatToPlay = nullptr;
+
+void PlatformSeatToPlay(int seat, const PlatformSeat seats[4]) {
+  if (OnSeatToPlay != nullptr) OnSeatToPlay(seat, seats);
+}
 
 void PlatformStartup(bool mouseDriverInstalled) {
   BiosClearKeyboard();

@@ -217,4 +217,5 @@ void OptionsScreen() {
   PopWindow();
   PopWindow();
   ResetBoard();
+  AnnounceSeatToPlay();
 }

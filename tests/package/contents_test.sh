@@ -24,6 +24,8 @@ listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $1, $6 }' <<<"$listing" | sort -k 2)
 expected=$(sort -k 2 <<'LIST'
 -rwxr-xr-x ./usr/games/zarvok
+-rwxr-xr-x ./usr/games/zarvok-server
+-rwxr-xr-x ./usr/lib/zarvok/zarvok-room
 -rw-r--r-- ./usr/share/applications/zarvok.desktop
 -rw-r--r-- ./usr/share/doc/zarvok/NOTICE
 -rw-r--r-- ./usr/share/doc/zarvok/README.md
@@ -33,6 +35,7 @@ expected=$(sort -k 2 <<'LIST'
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/zarvok.png
 -rw-r--r-- ./usr/share/icons/hicolor/64x64/apps/zarvok.png
 -rw-r--r-- ./usr/share/lintian/overrides/zarvok
+-rw-r--r-- ./usr/share/man/man6/zarvok-server.6.gz
 -rw-r--r-- ./usr/share/man/man6/zarvok.6.gz
 LIST
 )

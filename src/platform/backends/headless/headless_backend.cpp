@@ -116,7 +116,7 @@ void BackendPollInput() {
         MouseDriverSetButtons(event.buttons);
         return;
       case ScriptEventKind::ScanCode:
-        DeliverScanCode(event.code);
+        DeliverScanCode(event.code, static_cast<char>(event.typed));
         return;
       case ScriptEventKind::Close:
         OnCloseRequest();

@@ -153,6 +153,16 @@ ScriptParseResult ParseScript(const std::string& text) {
       if (args.size() != 1 || !KeyScanCodes(args[0], codes))
         return fail("unknown key '" + (args.empty() ? std::string() : args[0]) + "'");
       addCodes(codes);
+    } else if (command == "scancode") {
+      int code = 0, typed = 0;
+      if (args.empty() || args.size() > 2 || !ParseNumber(args[0], code) || code > 255 ||
+          (args.size() == 2 && (!ParseNumber(args[1], typed) || typed > 255)))
+        return fail("'scancode' needs a byte CODE and may have a typed character TYPED (0..255)");
+      ScriptEvent e;
+      e.kind = ScriptEventKind::ScanCode;
+      e.code = static_cast<uint8_t>(code);
+      e.typed = static_cast<uint8_t>(typed);
+      add(e);
     } else if (command == "type") {
       const std::size_t at = line.find("type", start) + 4;
       const std::string typed = at < line.size() ? line.substr(at + 1) : std::string();

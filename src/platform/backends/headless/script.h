@@ -12,6 +12,7 @@ struct ScriptEvent {
   int x = 0, y = 0;      // Move
   uint16_t buttons = 0;  // Buttons: the new button state
   uint8_t code = 0;      // ScanCode
+  uint8_t typed = 0;     // ScanCode: the character the keyboard layout gave (0: the BIOS's own)
   std::string file;      // Shot
   int line = 0;          // the script line it came from
 };

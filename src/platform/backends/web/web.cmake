@@ -12,8 +12,10 @@ set_target_properties(zarvok-web PROPERTIES OUTPUT_NAME zarvok SUFFIX .js
 target_link_options(zarvok-web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=0 -sINITIAL_MEMORY=16777216
   -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sFILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=['FS']
-  "SHELL:--pre-js ${WEB_DIR}/web_glue.js" "SHELL:--pre-js ${WEB_DIR}/web_page.js")
-set_property(TARGET zarvok-web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_glue.js ${WEB_DIR}/web_page.js)
+  "SHELL:--pre-js ${WEB_DIR}/web_glue.js" "SHELL:--pre-js ${WEB_DIR}/web_page.js"
+  "SHELL:--pre-js ${WEB_DIR}/web_online.js")
+set_property(TARGET zarvok-web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_glue.js ${WEB_DIR}/web_page.js
+             ${WEB_DIR}/web_online.js)
 add_custom_command(TARGET zarvok-web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_DIR}/index.html ${WEB_DIR}/web_fit.js ${ZARVOK_WEB_DIR}/
   COMMENT "Putting the page beside the game")

@@ -53,11 +53,15 @@
   const Moved = 1, Buttons = 2, Key = 3;
   const input = Module.zarvokInput = [];
   let wake = null;
+  // The queue's reader is the game, woken from its sleep, unless a page that plays elsewhere
+  // (an online room) sets zarvokInputReader: it is then handed the queue after every event.
+  Module.zarvokInputReader = null;
   const queue = (kind, a, b = 0, c = 0) => {
     if (Module.zarvokEnded) return;
     const last = input[input.length - 1];
     if (kind === Moved && last && last[0] === Moved) { last[1] = a; last[2] = b; } else input.push(Int32Array.of(kind, a, b, c));
-    if (wake) wake();
+    if (Module.zarvokInputReader) Module.zarvokInputReader(input);
+    else if (wake) wake();
   };
   Module.zarvokSleep = (ms, waiting) => new Promise((resolve) => {
     if (ms <= 0) return resolve();
