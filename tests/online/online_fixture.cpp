@@ -30,7 +30,7 @@ void Online::SetUp() {
 }
 
 void Online::TearDown() {
-  if (server_) {
+  if (server_ && server_->Running()) {
     EXPECT_EQ(server_->Stop(), 0) << "the server did not stop cleanly";
   }
   server_.reset();

@@ -135,6 +135,11 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   auto again = JoinedPage(code, "Anna", token);
   Settle(*again);
   EXPECT_EQ(RoomProcesses(server_->Pid(), RoomFolder(code)).size(), 1u);
+  // Ctrl+C stops the server as SIGTERM does: the room's game ends, then the server, with 0.
+  const pid_t game = RoomProcesses(server_->Pid(), RoomFolder(code)).front();
+  EXPECT_EQ(server_->Stop(30s, SIGINT), 0);
+  EXPECT_TRUE(again->WaitFor(Ended, 10s) || !again->LastOf("ended").empty());
+  EXPECT_NE(::kill(game, 0), 0) << "the room's game outlived the server";
   EXPECT_EQ(
       PixelsDiffering(again->Screen(),
                       RunnerShot(UntilChoice,
