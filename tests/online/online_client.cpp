@@ -65,9 +65,9 @@ ServerProcess::~ServerProcess() {
   if (outFd_ >= 0) ::close(outFd_);
 }
 
-int ServerProcess::Stop(std::chrono::milliseconds timeout) {
+int ServerProcess::Stop(std::chrono::milliseconds timeout, int signal) {
   if (pid_ <= 0) return -1;
-  ::kill(pid_, SIGTERM);
+  ::kill(pid_, signal);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   int status = 0;
   for (;;) {

@@ -24,9 +24,11 @@ class ServerProcess {
   ~ServerProcess();
   uint16_t Port() const { return port_; }
   pid_t Pid() const { return pid_; }
+  bool Running() const { return pid_ > 0; }
   const std::string& Error() const { return error_; }
-  // SIGTERM, then waits (up to the timeout) for the exit; the exit code, or -1 on a timeout.
-  int Stop(std::chrono::milliseconds timeout = 30s);
+  // SIGTERM (or the signal given), then waits (up to the timeout) for the exit; the exit code,
+  // or -1 on a timeout.
+  int Stop(std::chrono::milliseconds timeout = 30s, int signal = 15);
   const std::string& Output() const { return output_; }  // what it printed on standard output
 
  private:

@@ -40,3 +40,6 @@ std::vector<uint8_t> RunnerShot(const std::string& script,
 std::size_t PixelsDiffering(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 // Waits until the page's screen rests (nothing new for a second).
 void Settle(RoomPage& page);
+// Whether the page shows the expected screen, now or within a minute (a loaded machine may
+// pause a room for longer than Settle waits); says how many pixels differ when not.
+testing::AssertionResult Shows(RoomPage& page, const std::vector<uint8_t>& expected);

@@ -49,13 +49,12 @@ TEST_F(Online, AKilledRoomEndsAloneAndItsPeopleAreTold) {
   // The other room goes on, and the server answers.
   b->Click(478, 286);
   Settle(*b);
-  EXPECT_EQ(PixelsDiffering(b->Screen(), RunnerShot(AtMainScreen, {{"zarvok.usr", players}})), 0u);
+  EXPECT_TRUE(Shows(*b, RunnerShot(AtMainScreen, {{"zarvok.usr", players}})));
   EXPECT_EQ(Http(Port(), "GET", "/api/online").status, 200);
   // The killed room starts again on the next join, from its folder.
   auto again = JoinedPage(doomed, "Anna", doomedToken);
   Settle(*again);
-  EXPECT_EQ(PixelsDiffering(again->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", players}})),
-            0u);
+  EXPECT_TRUE(Shows(*again, RunnerShot(UntilChoice, {{"zarvok.usr", players}})));
 }
 
 TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
@@ -100,10 +99,10 @@ TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
   EXPECT_TRUE(back->WaitFor(seatTwoTaken, 30s) || seatTwoTaken({false, back->LastOf("room")}))
       << "the guest's seat after the restart: " << back->LastOf("room");
   Settle(*back);
-  EXPECT_EQ(PixelsDiffering(back->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", saved}})), 0u);
+  EXPECT_TRUE(Shows(*back, RunnerShot(UntilChoice, {{"zarvok.usr", saved}})));
   back->Click(478, 286);
   Settle(*back);
-  EXPECT_EQ(PixelsDiffering(back->Screen(), RunnerShot(AtMainScreen, {{"zarvok.usr", saved}})), 0u);
+  EXPECT_TRUE(Shows(*back, RunnerShot(AtMainScreen, {{"zarvok.usr", saved}})));
 }
 
 TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
@@ -135,9 +134,12 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   auto again = JoinedPage(code, "Anna", token);
   Settle(*again);
   EXPECT_EQ(RoomProcesses(server_->Pid(), RoomFolder(code)).size(), 1u);
-  EXPECT_EQ(
-      PixelsDiffering(again->Screen(),
-                      RunnerShot(UntilChoice,
-                                 {{"zarvok.usr", ReadFileBytes(RoomFolder(code) / "zarvok.usr")}})),
-      0u);
+  EXPECT_TRUE(Shows(
+      *again,
+      RunnerShot(UntilChoice, {{"zarvok.usr", ReadFileBytes(RoomFolder(code) / "zarvok.usr")}})));
+  // Ctrl+C stops the server as SIGTERM does: the room's game ends, then the server, with 0.
+  const pid_t game = RoomProcesses(server_->Pid(), RoomFolder(code)).front();
+  EXPECT_EQ(server_->Stop(30s, SIGINT), 0);
+  EXPECT_TRUE(again->WaitFor(Ended, 10s) || !again->LastOf("ended").empty());
+  EXPECT_NE(::kill(game, 0), 0) << "the room's game outlived the server";
 }

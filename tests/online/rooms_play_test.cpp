@@ -21,8 +21,7 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
   EXPECT_TRUE(host->Compressed()) << "no permessage-deflate";
   Settle(*host);
   const std::map<std::string, std::string> files = {{"zarvok.usr", players}};
-  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u)
-      << "start-up choice";
+  EXPECT_TRUE(Shows(*host, RunnerShot(UntilChoice, files))) << "start-up choice";
   EXPECT_EQ(host->FullScreens(), 1u);
 
   std::string script = UntilChoice;
@@ -33,7 +32,7 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
     host->Click(x, y);
     Settle(*host);
     script += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 60000\n";
-    EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(script, files)), 0u) << "after " << script;
+    EXPECT_TRUE(Shows(*host, RunnerShot(script, files))) << "after " << script;
   }
   EXPECT_EQ(host->FullScreens(), 1u) << "changes only, after the first screen";
   const std::string room = host->LastOf("room");

@@ -99,8 +99,7 @@ TEST_F(Online, TheSeatToPlayDrivesAndEveryoneElseChangesNothing) {
   EXPECT_TRUE(guestPlayed) << "the guest's seat never came to play";
   EXPECT_TRUE(hostSeatPlayed) << "seat 1 never came to play";
   Settle(*guest);
-  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(script, {{"zarvok.usr", players}})), 0u)
-      << script;
+  EXPECT_TRUE(Shows(*host, RunnerShot(script, {{"zarvok.usr", players}}))) << script;
   EXPECT_EQ(PixelsDiffering(guest->Screen(), host->Screen()), 0u);
 
   // The guest's connection drops: the host drives for the seat; back with the same token, the
