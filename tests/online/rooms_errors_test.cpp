@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "online/online_fixture.h"
@@ -17,6 +18,41 @@ bool ErrorCode(RoomPage& page, const std::string& code) {
                m.data.find("\"type\":\"error\",\"code\":\"" + code + "\"") != std::string::npos;
       },
       30s);
+}
+// Joins that are not one, each on a new connection of the room at port, refused with its
+// reason; then the host joins (joinHost) with a name of 16 characters beyond ASCII, in host.
+void RefuseBadJoinsThenJoinTheHost(
+    uint16_t port, const std::string& code,
+    const std::function<std::unique_ptr<RoomPage>(const std::string&)>& joinHost,
+    std::unique_ptr<RoomPage>& host) {
+  for (const std::string join :
+       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
+        R"({"type":"join","name":"Bell\u0007","token":""})",
+        R"({"type":"join","name":"Half\ud800","token":""})",
+        R"({"type":"join","name":"Anna","token":"not-a-token"})",
+        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
+    RoomPage page;
+    ASSERT_TRUE(page.Open(port, code));
+    page.SendText(join);
+    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
+    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
+  }
+  host = joinHost("\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!");
+  ASSERT_TRUE(host);
+  EXPECT_TRUE(host->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
+      },
+      30s))
+      << "a name of 16 characters beyond ASCII";
+  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
+    RoomPage page;
+    ASSERT_TRUE(page.Open(port, code));
+    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
+    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
+    EXPECT_TRUE(page.Closed());
+    EXPECT_TRUE(page.LastOf("welcome").empty());
+  }
 }
 }  // namespace
 
@@ -89,35 +125,10 @@ TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   first.SendText(R"({"type":"stand"})");
   EXPECT_TRUE(ErrorCode(first, "bad-message"));
 
-  // Joins that are not one: each on a new connection, each refused with its reason.
-  for (const std::string join :
-       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
-        R"({"type":"join","name":"Bell\u0007","token":""})",
-        R"({"type":"join","name":"Half\ud800","token":""})",
-        R"({"type":"join","name":"Anna","token":"not-a-token"})",
-        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
-    RoomPage page;
-    ASSERT_TRUE(page.Open(Port(), code));
-    page.SendText(join);
-    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
-    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
-  }
-  auto host =
-      JoinedPage(code, "\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!", token);
-  EXPECT_TRUE(host->WaitFor(
-      [](const RoomMessage& m) {
-        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
-      },
-      30s))
-      << "a name of 16 characters beyond ASCII";
-  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
-    RoomPage page;
-    ASSERT_TRUE(page.Open(Port(), code));
-    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
-    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
-    EXPECT_TRUE(page.Closed());
-    EXPECT_TRUE(page.LastOf("welcome").empty());
-  }
+  std::unique_ptr<RoomPage> host;
+  RefuseBadJoinsThenJoinTheHost(
+      Port(), code, [&](const std::string& name) { return JoinedPage(code, name, token); }, host);
+  ASSERT_TRUE(host);
   auto guest = JoinedPage(code, "Bob", "");
   RoomPage third;
   ASSERT_TRUE(third.Open(Port(), code));
@@ -185,35 +196,10 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
 TEST_F(Online, OneAddressHasALimitOfConnections) {
   StartServer({"--max-per-address", "2"});
   const auto [code, token] = CreateRoom();
-  // Joins that are not one: each on a new connection, each refused with its reason.
-  for (const std::string join :
-       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
-        R"({"type":"join","name":"Bell\u0007","token":""})",
-        R"({"type":"join","name":"Half\ud800","token":""})",
-        R"({"type":"join","name":"Anna","token":"not-a-token"})",
-        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
-    RoomPage page;
-    ASSERT_TRUE(page.Open(Port(), code));
-    page.SendText(join);
-    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
-    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
-  }
-  auto host =
-      JoinedPage(code, "\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!", token);
-  EXPECT_TRUE(host->WaitFor(
-      [](const RoomMessage& m) {
-        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
-      },
-      30s))
-      << "a name of 16 characters beyond ASCII";
-  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
-    RoomPage page;
-    ASSERT_TRUE(page.Open(Port(), code));
-    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
-    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
-    EXPECT_TRUE(page.Closed());
-    EXPECT_TRUE(page.LastOf("welcome").empty());
-  }
+  std::unique_ptr<RoomPage> host;
+  RefuseBadJoinsThenJoinTheHost(
+      Port(), code, [&](const std::string& name) { return JoinedPage(code, name, token); }, host);
+  ASSERT_TRUE(host);
   auto guest = JoinedPage(code, "Bob", "");
   RoomPage third;
   ASSERT_TRUE(third.Open(Port(), code));

@@ -5,30 +5,21 @@
 // usage: node animation_test.js SITE_DIR ZARVOK_SCRIPT PLAYER_FILE_PY
 'use strict';
 const assert = require('node:assert/strict');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const h = require('./harness.js');
 
 const Seed = 7;
 const Continue = [478, 286], Die = [82, 334], Help = [69, 402], HelpNext = [298, 375];
 const HelpClose = [578, 370], RaceOk = [435, 425], Car = [520, 372];
-let server, browser, base;
+const web = h.serveAndLaunch();
 
-before(async () => {
-  server = await h.serve();
-  base = `http://127.0.0.1:${server.address().port}`;
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
 
 async function freshPage() {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, hasTouch: true,
+  const context = await web.browser.newContext({ viewport: { width: 1400, height: 1100 }, hasTouch: true,
     acceptDownloads: true });
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-  await page.goto(`${base}/?seed=${Seed}`);
+  await page.goto(`${web.base}/?seed=${Seed}`);
   return { context, page };
 }
 

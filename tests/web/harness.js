@@ -7,6 +7,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
+const { before, after } = require('node:test');
 const { chromium } = require('playwright-core');
 
 const [site, runner, playerFileTool] = process.argv.slice(2);
@@ -86,6 +87,22 @@ async function launch() {
 }
 
 // The canvas as colour numbers (-1 for a colour outside the palette).
+// The web folder's server and the browser, started before a test file's tests and stopped
+// after them: { server, base (the site's address), browser }.
+function serveAndLaunch() {
+  const web = {};
+  before(async () => {
+    web.server = await serve();
+    web.base = `http://127.0.0.1:${web.server.address().port}`;
+    web.browser = await launch();
+  });
+  after(async () => {
+    await web.browser.close();
+    web.server.close();
+  });
+  return web;
+}
+
 async function canvasColours(page) {
   const text = await page.evaluate((palette) => {
     const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
@@ -166,5 +183,5 @@ async function storedFile(page, name) {
   return bytes && Buffer.from(bytes);
 }
 
-module.exports = { serve, reference, playerFile, launch, canvasColours, difference, waitForScreen,
+module.exports = { serve, serveAndLaunch, reference, playerFile, launch, canvasColours, difference, waitForScreen,
   keypadWalk, pressKeys, importFiles, storedFile };

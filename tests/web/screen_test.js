@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const h = require('./harness.js');
 
 const [site] = process.argv.slice(2);
@@ -19,21 +19,12 @@ const Palette = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xA
 const MainButtons = [[82, 334], [30, 359], [30, 394], [30, 421], [30, 451], [69, 359], [69, 402], [69, 446]];
 const Continue = [478, 286];
 const ServerText = 'This page must be opened through a web server: run ./play.sh --web, or copy the folder to a web host';
-let server, browser, base;
+const web = h.serveAndLaunch();
 const player = () => h.playerFile('--types', '1,2,2,2', '--delay', '1');
 
-before(async () => {
-  server = await h.serve();
-  base = `http://127.0.0.1:${server.address().port}`;
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
 
-async function open(options, url = `${base}/?seed=${Seed}`) {
-  const context = await browser.newContext({ deviceScaleFactor: 1, ...options });
+async function open(options, url = `${web.base}/?seed=${Seed}`) {
+  const context = await web.browser.newContext({ deviceScaleFactor: 1, ...options });
   const page = await context.newPage();
   await page.goto(url);
   return { context, page };
@@ -197,10 +188,10 @@ test('file://, a missing or broken zarvok.wasm, an error at run time: a message'
 
   for (const [what, route] of [['missing', (r) => r.fulfill({ status: 404, body: '' })],
     ['broken', (r) => r.fulfill({ status: 200, contentType: 'application/wasm', body: Buffer.from('not a wasm file') })]]) {
-    context = await browser.newContext();
+    context = await web.browser.newContext();
     await context.route('**/zarvok.wasm', route);
     page = await context.newPage();
-    await page.goto(`${base}/`);
+    await page.goto(`${web.base}/`);
     const shown = await failure(page, `${what} zarvok.wasm`);
     assert.match(shown.text, /^The game stopped: /, what);
     assert.ok(shown.reload, what);

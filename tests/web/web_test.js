@@ -4,14 +4,14 @@
 // usage: node web_test.js SITE_DIR ZARVOK_SCRIPT PLAYER_FILE_PY
 'use strict';
 const assert = require('node:assert/strict');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const h = require('./harness.js');
 
 const Seed = 7;
 const Start = [563, 290], Continue = [478, 286], Die = [82, 334], Help = [69, 402];
 const HelpNext = [298, 375], HelpClose = [578, 370], AfterHelp = [82, 418], RaceOk = [435, 425];
 const Quit = [69, 446];
-let server, browser, base;
+const web = h.serveAndLaunch();
 // Seat 1 human, the others the computer's, delay factor 1, the drag race on.
 const player = () => h.playerFile('--types', '1,2,2,2', '--delay', '1', '--drag-race', '1');
 
@@ -29,22 +29,13 @@ async function play(page, steps, shots) {
 }
 
 async function freshPage(options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true, ...options });
+  const context = await web.browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true, ...options });
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-  await page.goto(`${base}/?seed=${Seed}`);
+  await page.goto(`${web.base}/?seed=${Seed}`);
   return { context, page };
 }
 
-before(async () => {
-  server = await h.serve();
-  base = `http://127.0.0.1:${server.address().port}`;
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
 
 // From the start-up choice to the human's first roll after the opening drag race.
 const ToFirstRoll = [
@@ -98,7 +89,7 @@ test('closed page: the reopened page continues from the last move', async () => 
   assert.deepEqual(await h.storedFile(page, 'zarvok.usr'), first.files['zarvok.usr']);
   await page.close();
   const reopened = await context.newPage();
-  await reopened.goto(`${base}/?seed=${Seed}`);
+  await reopened.goto(`${web.base}/?seed=${Seed}`);
   await play(reopened, Reopened('continued'), second.shots);
   await context.close();
 });
@@ -262,7 +253,7 @@ test('a browser without storage is told; ?nomouse', async () => {
 
   // ?nomouse starts the game as /NOMOUSE does: a click on the options screen's OK is not seen.
   const { context: keysOnly, page: noMouse } = await freshPage();
-  await noMouse.goto(`${base}/?seed=${Seed}&nomouse`);
+  await noMouse.goto(`${web.base}/?seed=${Seed}&nomouse`);
   const withoutMouse = h.reference('wait 3000\nshot before.png\nclick 417 407\nwait 3000\nshot after.png\n',
     { seed: Seed, parameters: ['/NOMOUSE'] });
   assert.equal(h.difference(withoutMouse.shots.after, withoutMouse.shots.before), '');
