@@ -72,7 +72,8 @@ bool ReadGlyphs(const char* path, std::vector<Glyph>& glyphs) {
 }
 
 // Lowest and highest y of the drawn points of the given characters.
-void VerticalRange(const std::vector<Glyph>& glyphs, const std::string& chars, int& top, int& bottom) {
+void VerticalRange(const std::vector<Glyph>& glyphs, const std::string& chars, int& top,
+                   int& bottom) {
   top = 127;
   bottom = -127;
   for (char c : chars) {

@@ -97,7 +97,8 @@ void PatternedScreens(benchmark::State& state) {  // the desktop
 void RaceCars(benchmark::State& state) {
   Prepare(state);
   for (auto _ : state)
-    for (uint16_t i = 0; i < 80; ++i) DrawIcon(150 + i, 100 + (i % 4) * 20, RaceCarIcon[1 + i % 4], 0);
+    for (uint16_t i = 0; i < 80; ++i)
+      DrawIcon(150 + i, 100 + (i % 4) * 20, RaceCarIcon[1 + i % 4], 0);
   Finish(state, 80);
 }
 

@@ -21,9 +21,10 @@
 
 namespace {
 // The handlers of the main buttons 2..8; the die's depends on whether a game is in progress.
-const ClickHandler MainButtonHandlers[9] = {nullptr,     nullptr,          MouseControlClick,
-                                            SoundToggleClick, CreditsQuitClick, HallOfFameClick,
-                                            ComputerDelayClick, HelpClick,        CreditsQuitClick};
+const ClickHandler MainButtonHandlers[9] = {
+    nullptr,          nullptr,         MouseControlClick,  SoundToggleClick,
+    CreditsQuitClick, HallOfFameClick, ComputerDelayClick, HelpClick,
+    CreditsQuitClick};
 
 struct Line {
   int16_t x1, y1, x2, y2;
@@ -46,10 +47,16 @@ constexpr Line TrackLines[24] = {
 struct Panel {
   int16_t x1, y1, x2, y2;
 };
-constexpr Panel SeatCorners[5] = {
-    {0, 0, 0, 0}, {490, 346, 627, 463}, {113, 346, 250, 463}, {113, 17, 250, 134}, {490, 17, 627, 134}};
-constexpr Panel HomeLanes[5] = {
-    {0, 0, 0, 0}, {343, 293, 397, 421}, {163, 215, 307, 265}, {343, 59, 397, 187}, {433, 215, 577, 265}};
+constexpr Panel SeatCorners[5] = {{0, 0, 0, 0},
+                                  {490, 346, 627, 463},
+                                  {113, 346, 250, 463},
+                                  {113, 17, 250, 134},
+                                  {490, 17, 627, 134}};
+constexpr Panel HomeLanes[5] = {{0, 0, 0, 0},
+                                {343, 293, 397, 421},
+                                {163, 215, 307, 265},
+                                {343, 59, 397, 187},
+                                {433, 215, 577, 265}};
 constexpr uint8_t SeatCornerColour[5] = {0, 12, 14, 9, 2};
 
 struct MainButton {
@@ -72,13 +79,20 @@ const MainButton Buttons[9] = {
 
 IconImage ButtonIcon(int n) {
   switch (n) {
-    case 2: return MouseIcon;
-    case 3: return MusicIcon;
-    case 4: return InfoIcon;
-    case 5: return ChartIcon;
-    case 6: return ClockIcon;
-    case 7: return QuestionIcon;
-    default: return DoorIcon;
+    case 2:
+      return MouseIcon;
+    case 3:
+      return MusicIcon;
+    case 4:
+      return InfoIcon;
+    case 5:
+      return ChartIcon;
+    case 6:
+      return ClockIcon;
+    case 7:
+      return QuestionIcon;
+    default:
+      return DoorIcon;
   }
 }
 
@@ -149,7 +163,8 @@ void DrawButtonBar() {
     const MainButton& b = Buttons[n];
     DrawPanel(b.screen.x1, b.screen.y1, b.screen.x2, b.screen.y2, 15, 0, 0, SolidFill, 1, true);
     DrawIcon(b.iconX, b.iconY, ButtonIcon(n), 0);
-    AddClickArea(MainWindow, b.area.x1, b.area.y1, b.area.x2, b.area.y2, 1, MainButtonHandlers[n], 0);
+    AddClickArea(MainWindow, b.area.x1, b.area.y1, b.area.x2, b.area.y2, 1, MainButtonHandlers[n],
+                 0);
   }
 }
 }  // namespace

@@ -91,7 +91,8 @@ uint16_t AskResetOrContinue() {
   for (const ChoiceButton& b : ChoiceButtons) {
     DrawPanel(b.x1, b.y1, b.x2, b.y2, 15, 0, 9, SolidFill, 1, true);
     AddClickArea(TopWindow, static_cast<uint16_t>(b.x1 - TopWindow->X1),
-                 static_cast<uint16_t>(b.y1 - TopWindow->Y1), static_cast<uint16_t>(b.x2 - TopWindow->X1),
+                 static_cast<uint16_t>(b.y1 - TopWindow->Y1),
+                 static_cast<uint16_t>(b.x2 - TopWindow->X1),
                  static_cast<uint16_t>(b.y2 - TopWindow->Y1), 1, NullHandler, 0);
     OutlinedText(b.labelX, b.labelY, b.label, 0, 14);
   }

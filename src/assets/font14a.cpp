@@ -1,4 +1,5 @@
-// Font14A: the regular 14-row face, strokes two pixels wide, drawn as text art and encoded while compiling.
+// Font14A: the regular 14-row face, strokes two pixels wide, drawn as text art and encoded while
+// compiling.
 #include "assets/font_art.h"
 
 namespace {

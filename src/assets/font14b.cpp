@@ -1,4 +1,5 @@
-// Font14B: the light 14-row face with one-pixel strokes, drawn as text art and encoded while compiling.
+// Font14B: the light 14-row face with one-pixel strokes, drawn as text art and encoded while
+// compiling.
 #include "assets/font_art.h"
 
 namespace {

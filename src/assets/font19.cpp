@@ -1,4 +1,5 @@
-// Font19: the tall 19-row display face with three-pixel stems, drawn as text art and encoded while compiling.
+// Font19: the tall 19-row display face with three-pixel stems, drawn as text art and encoded while
+// compiling.
 #include "assets/font_art.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Font19B: the tall bold 19-row face, strokes two pixels wide, drawn as text art and encoded while compiling.
+// Font19B: the tall bold 19-row face, strokes two pixels wide, drawn as text art and encoded while
+// compiling.
 #include "assets/font_art.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Font9C: the small wide 9-row face with one-pixel strokes, drawn as text art and encoded while compiling.
+// Font9C: the small wide 9-row face with one-pixel strokes, drawn as text art and encoded while
+// compiling.
 #include "assets/font_art.h"
 
 namespace {

@@ -44,7 +44,8 @@ std::string DecodeFontArt(BitmapFont font, int glyphsPerStrip) {
   int h = FontHeight(font);
   std::string art;
   for (int first = FirstFontChar; first <= LastFontChar; first += glyphsPerStrip) {
-    int last = first + glyphsPerStrip - 1 < LastFontChar ? first + glyphsPerStrip - 1 : LastFontChar;
+    int last =
+        first + glyphsPerStrip - 1 < LastFontChar ? first + glyphsPerStrip - 1 : LastFontChar;
     art += ':';
     for (int c = first; c <= last; ++c) art += ' ' + Token(c);
     art += '\n';

@@ -101,7 +101,8 @@ constexpr const char* kArrowDownRightArt[] = {
     ".......FFFFFFFFFFF",
 };
 static_assert(IconArtBox(kArrowDownRightArt) == IconSize{18, 18});
-constexpr auto kArrowDownRight = EncodeIconArt<IconArtBytes(kArrowDownRightArt)>(kArrowDownRightArt);
+constexpr auto kArrowDownRight =
+    EncodeIconArt<IconArtBytes(kArrowDownRightArt)>(kArrowDownRightArt);
 
 // A yellow arrow pointing left, white outline, brown shade on its lower and right edges.
 constexpr const char* kArrowLeftArt[] = {

@@ -27,8 +27,9 @@ uint16_t StepFactor(uint16_t value, bool up) {
 }
 
 void DrawNote(int16_t x, int16_t y) {
-  DrawPanel(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 71), static_cast<int16_t>(x + 142),
-            static_cast<int16_t>(y + 137), 15, 0, 0, SolidFill, 1, true);
+  DrawPanel(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 71),
+            static_cast<int16_t>(x + 142), static_cast<int16_t>(y + 137), 15, 0, 0, SolidFill, 1,
+            true);
   SetTextJustify(CenterText, TopText);
   CurrentFont = Font9C;
   SetColor(5);
@@ -49,8 +50,9 @@ uint16_t ComputerDelayDialog(int16_t x, int16_t y, uint16_t factor) {
   DrawNote(x, y);
 
   BeginStepperRows();
-  DrawPanel(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 26), static_cast<int16_t>(x + 142),
-            static_cast<int16_t>(y + 69), 15, 0, 0, SolidFill, 1, true);
+  DrawPanel(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 26),
+            static_cast<int16_t>(x + 142), static_cast<int16_t>(y + 69), 15, 0, 0, SolidFill, 1,
+            true);
   DrawStepperRow(window, x, y, RowTop, "COMPUTER DELAY FACTOR", working);
   ShowMouse();
 

@@ -36,8 +36,9 @@ void MouseControlDialog(int16_t x, int16_t y) {
   GetMouseSensitivity(values[0], values[1], values[2]);
 
   BeginStepperRows();
-  DrawPanel(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 26), static_cast<int16_t>(x + 142),
-            static_cast<int16_t>(y + 137), 15, 0, 0, SolidFill, 1, true);
+  DrawPanel(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 26),
+            static_cast<int16_t>(x + 142), static_cast<int16_t>(y + 137), 15, 0, 0, SolidFill, 1,
+            true);
   for (int row = 0; row < RowCount; ++row)
     DrawStepperRow(window, x, y, RowTop[row], RowLabel[row], values[row]);
   ShowMouse();

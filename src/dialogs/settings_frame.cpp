@@ -18,18 +18,18 @@ constexpr int16_t HomeX = 113, HomeY = 147;
 
 // A bevelled panel with white light edge, black dark edge and a 1-pixel width, at window
 // positions moved by (dx, dy).
-void Panel(int16_t dx, int16_t dy, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-           uint8_t fill, bool raised) {
+void Panel(int16_t dx, int16_t dy, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t fill,
+           bool raised) {
   DrawPanel(static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy),
-            static_cast<int16_t>(x2 + dx), static_cast<int16_t>(y2 + dy), 15, 0, fill, SolidFill,
-            1, raised);
+            static_cast<int16_t>(x2 + dx), static_cast<int16_t>(y2 + dy), 15, 0, fill, SolidFill, 1,
+            raised);
 }
 
 // A click area given by its screen rectangle for the window at 113,147.
 void AddButtonArea(WindowRecord* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   AddClickArea(window, static_cast<uint16_t>(x1 - HomeX), static_cast<uint16_t>(y1 - HomeY),
-               static_cast<uint16_t>(x2 - HomeX), static_cast<uint16_t>(y2 - HomeY), 1,
-               NullHandler, 0);
+               static_cast<uint16_t>(x2 - HomeX), static_cast<uint16_t>(y2 - HomeY), 1, NullHandler,
+               0);
 }
 
 void Icon(int16_t dx, int16_t dy, int16_t x, int16_t y, IconImage icon) {
@@ -37,8 +37,8 @@ void Icon(int16_t dx, int16_t dy, int16_t x, int16_t y, IconImage icon) {
 }
 }  // namespace
 
-WindowRecord* OpenSettingsWindow(int16_t x, int16_t y, const std::string& title,
-                                 IconImage picture, int16_t pictureX) {
+WindowRecord* OpenSettingsWindow(int16_t x, int16_t y, const std::string& title, IconImage picture,
+                                 int16_t pictureX) {
   const int16_t dx = static_cast<int16_t>(x - HomeX), dy = static_cast<int16_t>(y - HomeY);
   HideMouse();
   PushWindow(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(289 + dx),
@@ -74,8 +74,8 @@ void BeginStepperRows() {
   SetColor(0);
 }
 
-void DrawStepperRow(WindowRecord* window, int16_t x, int16_t y, int16_t t,
-                    const std::string& label, uint16_t value) {
+void DrawStepperRow(WindowRecord* window, int16_t x, int16_t y, int16_t t, const std::string& label,
+                    uint16_t value) {
   const int16_t dx = static_cast<int16_t>(x - HomeX), dy = static_cast<int16_t>(y - HomeY);
   Panel(dx, dy, 127, t, 158, static_cast<int16_t>(t + 20), 0, true);
   Icon(dx, dy, 131, static_cast<int16_t>(t + 3), TrackArrowIcon[ArrowLeft]);

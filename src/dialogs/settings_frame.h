@@ -16,16 +16,16 @@ constexpr uint16_t OkArea = 2;
 // Pushes the unmovable window with its top-left corner at x,y (176 x 139 pixels) and draws
 // the background, the title, the cancel button (area 1), the picture with its frame and the
 // OK button (area 2); the pointer is put on the OK button. Returns the window.
-WindowRecord* OpenSettingsWindow(int16_t x, int16_t y, const std::string& title,
-                                 IconImage picture, int16_t pictureX);
+WindowRecord* OpenSettingsWindow(int16_t x, int16_t y, const std::string& title, IconImage picture,
+                                 int16_t pictureX);
 // The text settings of the rows: labels in Font9A, black; values embossed in Font19B; both
 // centred horizontally from their top.
 void BeginStepperRows();
 // One row at top edge t (a window position, as for a window at 113,147): the left-arrow
 // button (the next area), the value box with its label above it and the value, the
 // right-arrow button (the area after that).
-void DrawStepperRow(WindowRecord* window, int16_t x, int16_t y, int16_t t,
-                    const std::string& label, uint16_t value);
+void DrawStepperRow(WindowRecord* window, int16_t x, int16_t y, int16_t t, const std::string& label,
+                    uint16_t value);
 // Replaces the value shown in the box of the row at top edge t.
 void ShowStepperValue(int16_t x, int16_t y, int16_t t, uint16_t value);
 // One step of a row's value, up (right arrow) or down (left arrow).

@@ -1,4 +1,5 @@
-// The board geometry: every seat's positions as screen points, and the search for the car on a hole.
+// The board geometry: every seat's positions as screen points, and the search for the car on a
+// hole.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -23,16 +24,16 @@ const char* CarEntry(int seat, int car);
 
 // A hole's screen point.
 struct HolePoint {
-    int16_t X;
-    int16_t Y;
+  int16_t X;
+  int16_t Y;
 };
 // x from characters 1..3 of the entry, y from characters 4..6; (0, 0) for anything but six digits.
 HolePoint ParseHole(const char* entry);
 
 // The car found on a hole; Seat 0 (and Car 0) when none.
 struct Occupant {
-    uint8_t Seat;
-    uint8_t Car;
+  uint8_t Seat;
+  uint8_t Car;
 };
 // Goes through seats 1..4 and, within each, cars 1..4, comparing the entry of the car's position
 // in its own seat's column with `entry`; the last match is the occupant. Every seat takes part,

@@ -28,7 +28,9 @@ struct ArrowButton {
   IconImage Icon() const;
 };
 
-IconImage ArrowButton::Icon() const { return Track ? TrackArrowIcon[Arrow] : CornerArrowIcon[Arrow]; }
+IconImage ArrowButton::Icon() const {
+  return Track ? TrackArrowIcon[Arrow] : CornerArrowIcon[Arrow];
+}
 
 // The two buttons by each corner of the ring: 1 into the middle, 2 on along the track. The
 // layout depends on the screen corner only, not on whose car stands there.
@@ -37,10 +39,21 @@ struct CornerLayout {
   ArrowButton Buttons[2];
 };
 constexpr CornerLayout CornerLayouts[4] = {
-    {280, 320, {{20, -44, 48, -20, 25, -40, false, ArrowUpRight}, {-44, -44, -16, -20, -42, -38, true, ArrowLeft}}},
-    {280, 164, {{20, 16, 48, 40, 25, 20, false, ArrowDownRight}, {20, -40, 48, -16, 26, -37, true, ArrowUp}}},
-    {460, 164, {{-48, 16, -20, 40, -43, 20, false, ArrowDownLeft}, {16, 16, 44, 40, 19, 21, true, ArrowRight}}},
-    {460, 320, {{-48, -44, -20, -20, -43, -40, false, ArrowUpLeft}, {-48, 12, -20, 36, -42, 16, true, ArrowDown}}},
+    {280,
+     320,
+     {{20, -44, 48, -20, 25, -40, false, ArrowUpRight},
+      {-44, -44, -16, -20, -42, -38, true, ArrowLeft}}},
+    {280,
+     164,
+     {{20, 16, 48, 40, 25, 20, false, ArrowDownRight}, {20, -40, 48, -16, 26, -37, true, ArrowUp}}},
+    {460,
+     164,
+     {{-48, 16, -20, 40, -43, 20, false, ArrowDownLeft},
+      {16, 16, 44, 40, 19, 21, true, ArrowRight}}},
+    {460,
+     320,
+     {{-48, -44, -20, -20, -43, -40, false, ArrowUpLeft},
+      {-48, 12, -20, 36, -42, 16, true, ArrowDown}}},
 };
 
 // The middle window's buttons, drawn in this order: up-left, lower left, lower right, up-right.

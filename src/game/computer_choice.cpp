@@ -48,7 +48,8 @@ void PickComputerCar() {
   if (movable > 1) {
     if (choiceCar)
       for (int k = CarsPerSeat; k >= 1; --k)
-        if (KindOf(k) == MoveKindCorner || KindOf(k) == MoveKindMiddle) choice = static_cast<uint8_t>(k);
+        if (KindOf(k) == MoveKindCorner || KindOf(k) == MoveKindMiddle)
+          choice = static_cast<uint8_t>(k);
     if (advancedCar) choice = Ascending(choice, IsAdvancedForChoice);
 
     if (choice == 0)
@@ -77,6 +78,7 @@ void PickComputerOption() {
     if (PositionOf(SelectedCar) == 59 && CornerOptions[CornerToNextHole] != OptionBlocked)
       ChosenOption = CornerToNextHole;  // on towards home rather than into the middle
     else
-      ChosenOption = CornerOptions[CornerToMiddle] != OptionBlocked ? CornerToMiddle : CornerToNextHole;
+      ChosenOption =
+          CornerOptions[CornerToMiddle] != OptionBlocked ? CornerToMiddle : CornerToNextHole;
   }
 }

@@ -1,5 +1,6 @@
 // The computer player: rolls, chooses and moves for Computer seats until a human is to play.
 #include "game/computer_player.h"
+
 #include "game/game_state.h"
 #include "game/moves.h"
 #include "game/turns.h"

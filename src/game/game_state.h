@@ -1,4 +1,5 @@
-// The game's global state: the four seats' records, the settings, the turn, the cars and the move scratch data.
+// The game's global state: the four seats' records, the settings, the turn, the cars and the move
+// scratch data.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +12,9 @@ struct WindowRecord;
 // Who plays a seat. The record field is 16-bit; a foreign player file may hold any value.
 enum class PlayerType : int16_t { Human = 1, Computer = 2, Empty = 3 };
 
-constexpr int SeatCount = 4;       // seats 1..4
-constexpr int CarsPerSeat = 4;     // cars 1..4 of each seat
-constexpr int NameCapacity = 9;    // characters of a name
+constexpr int SeatCount = 4;     // seats 1..4
+constexpr int CarsPerSeat = 4;   // cars 1..4 of each seat
+constexpr int NameCapacity = 9;  // characters of a name
 constexpr int DiceHistoryLength = 6;
 
 // One seat, exactly as its 198 bytes lie in the player file (little-endian, no padding).
@@ -26,22 +27,22 @@ constexpr int DiceHistoryLength = 6;
 //   LastDice[n - 1] is roll n of the history, LastDice[0] the newest;
 //   RaceWins[k - 1] belongs to car k.
 struct [[gnu::packed]] PlayerRecord {
-    uint8_t Name[1 + NameCapacity];
-    int16_t NameBoxX;
-    int16_t NameBoxY;
-    int16_t TypeIconX;
-    int16_t TypeIconY;
-    int16_t Colour;
-    PlayerType Type;
-    uint8_t Reserved22[2];
-    uint8_t InRace;
-    int16_t SavedCarRows[SeatCount][5];
-    int16_t LastDice[DiceHistoryLength];
-    int16_t DiceSum;
-    int16_t RaceWins[CarsPerSeat];
-    uint8_t Reserved87;
-    uint8_t SavedSettings[7];
-    uint8_t Reserved95[103];
+  uint8_t Name[1 + NameCapacity];
+  int16_t NameBoxX;
+  int16_t NameBoxY;
+  int16_t TypeIconX;
+  int16_t TypeIconY;
+  int16_t Colour;
+  PlayerType Type;
+  uint8_t Reserved22[2];
+  uint8_t InRace;
+  int16_t SavedCarRows[SeatCount][5];
+  int16_t LastDice[DiceHistoryLength];
+  int16_t DiceSum;
+  int16_t RaceWins[CarsPerSeat];
+  uint8_t Reserved87;
+  uint8_t SavedSettings[7];
+  uint8_t Reserved95[103];
 };
 
 constexpr std::size_t PlayerRecordSize = 198;
@@ -89,10 +90,10 @@ void AnnounceSeatToPlay();
 PlayerRecord DefaultPlayerRecord(int seat);
 
 // Positions as a seat numbers its holes.
-constexpr int16_t FirstTrackPosition = 5;   // the entry hole
+constexpr int16_t FirstTrackPosition = 5;  // the entry hole
 constexpr int16_t LastTrackPosition = 67;
-constexpr int16_t FirstHomePosition = 68;   // next to the ring
-constexpr int16_t LastHomePosition = 71;    // next to the middle
+constexpr int16_t FirstHomePosition = 68;  // next to the ring
+constexpr int16_t LastHomePosition = 71;   // next to the middle
 constexpr int16_t MiddlePosition = 72;
 constexpr int16_t StartingLinePosition = 73;  // the car marker's place on the drag race screen
 inline constexpr int16_t CornerPositions[4] = {11, 27, 43, 59};
@@ -105,8 +106,9 @@ constexpr int16_t MoveKindCorner = 10;
 constexpr int16_t MoveKindMiddle = 11;
 constexpr int16_t MoveKindPlain = 16;
 
-// Values of a CornerOptions or MiddleExits slot; 1..4: an opponent of that seat stands on the target.
-constexpr int16_t OptionBlocked = 0;   // one of the current player's own cars stands there
+// Values of a CornerOptions or MiddleExits slot; 1..4: an opponent of that seat stands on the
+// target.
+constexpr int16_t OptionBlocked = 0;  // one of the current player's own cars stands there
 constexpr int16_t OptionFree = 5;
 
 // Where each MiddleExits slot 1..4 leads ([0] unused).

@@ -92,7 +92,8 @@ const uint8_t* CellPicture(uint8_t lit) {
 void DrawSevenSegment(int16_t x, int16_t y, const std::string& text) {
   HideMouse();
   for (char c : text) {
-    DrawFixedIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), CellPicture(LitSegments(c)), 0);
+    DrawFixedIcon(static_cast<uint16_t>(x), static_cast<uint16_t>(y), CellPicture(LitSegments(c)),
+                  0);
     x = static_cast<int16_t>(x + SevenSegmentCell);
   }
 }

@@ -1,4 +1,7 @@
-// Dice and turns: the die-button handlers, the car windows, the pick of a car and the end of a turn.
+// Dice and turns: the die-button handlers, the car windows, the pick of a car and the end of a
+// turn.
+#include "game/turns.h"
+
 #include "assets/fonts.h"
 #include "game/board.h"
 #include "game/choice_windows.h"
@@ -7,7 +10,6 @@
 #include "game/free_ride.h"
 #include "game/game_state.h"
 #include "game/moves.h"
-#include "game/turns.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "records/high_scores.h"

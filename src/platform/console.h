@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-void Sound(uint16_t hz);   // tone on at hz
-void NoSound();            // tone off
-void Delay(uint16_t ms);   // waits ms milliseconds (never spins)
-bool KeyPressed();         // an input poll; true when a key waits in the key buffer
-char ReadKey();            // waits for a key; an extended key reads as 0, then its code
+void Sound(uint16_t hz);  // tone on at hz
+void NoSound();           // tone off
+void Delay(uint16_t ms);  // waits ms milliseconds (never spins)
+bool KeyPressed();        // an input poll; true when a key waits in the key buffer
+char ReadKey();           // waits for a key; an extended key reads as 0, then its code

@@ -24,8 +24,8 @@ void ReadBytes(RecordFile& file, void* buffer, std::size_t size);
 // be written (then nothing is saved). The new version is a file of its own, made beside the
 // old one (beside the file a link leads to, for a link), with the old one's permissions; the
 // old file stays untouched until CloseFile. Only when no file can be made beside it (or the
-// folder lets it not take the old one's place) is an existing writable file rewritten in place. With quiet, a write that fails later is given up
-// without a word instead of ending the program.
+// folder lets it not take the old one's place) is an existing writable file rewritten in place.
+// With quiet, a write that fails later is given up without a word instead of ending the program.
 bool RewriteFile(RecordFile& file, const char* name, bool quiet = false);
 // Writes exactly size bytes; a failed write ends the program with run-time error 101 (a
 // quiet one only gives the new version up) and leaves the old file as it was.

@@ -1,4 +1,5 @@
-// Our graphics library: graphics mode, colours, fills, bars, rectangles and stroked text in video memory.
+// Our graphics library: graphics mode, colours, fills, bars, rectangles and stroked text in video
+// memory.
 #include "platform/graph.h"
 
 #include <algorithm>
@@ -109,9 +110,12 @@ constexpr int DefaultScale[10] = {11, 21, 32, 43, 53, 64, 75, 85, 96, 107};
 
 const StrokedFontData& CurrentStrokes() {
   switch (Graph.text.font) {
-    case TriplexFont: return TriplexStrokes;
-    case BoldFont: return BoldStrokes;
-    default: return SmallStrokes;
+    case TriplexFont:
+      return TriplexStrokes;
+    case BoldFont:
+      return BoldStrokes;
+    default:
+      return SmallStrokes;
   }
 }
 
@@ -119,9 +123,12 @@ int CurrentScale() {
   const int size = std::clamp(Graph.text.charSize, 1, 10) - 1;
   switch (Graph.text.font) {
     case TriplexFont:
-    case BoldFont: return TriplexScale[size];
-    case SmallFont: return SmallScale[size];
-    default: return DefaultScale[size];
+    case BoldFont:
+      return TriplexScale[size];
+    case SmallFont:
+      return SmallScale[size];
+    default:
+      return DefaultScale[size];
   }
 }
 
@@ -143,9 +150,12 @@ int TextUnits(const StrokedFontData& font, const std::string& text) {
 // The font-unit y, doubled, that the vertical justification puts on the y passed.
 int ReferenceY2(const StrokedFontData& font) {
   switch (Graph.text.vert) {
-    case BottomText: return 2 * font.baseline;
-    case CenterText: return font.capTop + font.baseline;
-    default: return 2 * font.capTop;
+    case BottomText:
+      return 2 * font.baseline;
+    case CenterText:
+      return font.capTop + font.baseline;
+    default:
+      return 2 * font.capTop;
   }
 }
 
@@ -238,8 +248,9 @@ void Bar(int x1, int y1, int x2, int y2) {
   if (!PixelPathOnly) {
     FillPatternBlock(static_cast<uint16_t>(y1 * BytesPerRow + x1 / 8),
                      static_cast<unsigned>(y2 - y1 + 1), static_cast<unsigned>(x2 / 8 - x1 / 8 + 1),
-                     static_cast<uint8_t>(0xFF >> (x1 % 8)), static_cast<uint8_t>(0xFF << (7 - x2 % 8)),
-                     pattern, static_cast<unsigned>(y1 % 8), static_cast<uint16_t>(Graph.fillColour));
+                     static_cast<uint8_t>(0xFF >> (x1 % 8)),
+                     static_cast<uint8_t>(0xFF << (7 - x2 % 8)), pattern,
+                     static_cast<unsigned>(y1 % 8), static_cast<uint16_t>(Graph.fillColour));
     return;
   }
   for (int y = y1; y <= y2; ++y) {

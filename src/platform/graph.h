@@ -15,8 +15,8 @@ constexpr int grInvalidFont = -13;
 
 // Fill styles.
 constexpr int EmptyFill = 0, SolidFill = 1, LineFill = 2, LtSlashFill = 3, SlashFill = 4,
-              BkSlashFill = 5, LtBkSlashFill = 6, HatchFill = 7, XHatchFill = 8,
-              InterleaveFill = 9, WideDotFill = 10, CloseDotFill = 11, UserFill = 12;
+              BkSlashFill = 5, LtBkSlashFill = 6, HatchFill = 7, XHatchFill = 8, InterleaveFill = 9,
+              WideDotFill = 10, CloseDotFill = 11, UserFill = 12;
 // The 8 x 8 pattern of a fill style (row by row, bit 7 leftmost).
 const uint8_t* FillStylePattern(int style);
 
@@ -59,8 +59,9 @@ void Rectangle(int x1, int y1, int x2, int y2);  // outline in the current colou
 void SetTextStyle(int font, int direction, int charSize);
 void SetTextJustify(int horiz, int vert);
 void GetTextSettings(TextSettingsType& settings);
-void OutTextXY(int x, int y, const std::string& text);  // current stroked font, colour, justification
-int StrokedTextWidth(const std::string& text);   // in the current stroked font and size
+void OutTextXY(int x, int y,
+               const std::string& text);        // current stroked font, colour, justification
+int StrokedTextWidth(const std::string& text);  // in the current stroked font and size
 int StrokedTextHeight(const std::string& text);
 // Bytes for a saved picture of the rectangle; 0 above 65,535.
 unsigned ImageSize(int x1, int y1, int x2, int y2);

@@ -22,16 +22,16 @@ constexpr uint8_t RightShift = 0x01, LeftShift = 0x02, CtrlKey = 0x04, AltKey = 
                   NumLock = 0x20;
 
 // US layout, scan codes 00h..39h: unshifted and shifted characters (0 = no character).
-constexpr char Plain[0x3A] = {
-    0,   27,  '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '-', '=', 8,   9,
-    'q', 'w', 'e', 'r', 't', 'y', 'u', 'i', 'o', 'p', '[', ']', 13,  0,   'a', 's',
-    'd', 'f', 'g', 'h', 'j', 'k', 'l', ';', '\'', '`', 0,  '\\', 'z', 'x', 'c', 'v',
-    'b', 'n', 'm', ',', '.', '/', 0,   '*', 0,   ' '};
-constexpr char Shifted[0x3A] = {
-    0,   27,  '!', '@', '#', '$', '%', '^', '&', '*', '(', ')', '_', '+', 8,   0,
-    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', '{', '}', 13,  0,   'A', 'S',
-    'D', 'F', 'G', 'H', 'J', 'K', 'L', ':', '"', '~', 0,   '|', 'Z', 'X', 'C', 'V',
-    'B', 'N', 'M', '<', '>', '?', 0,   '*', 0,   ' '};
+constexpr char Plain[0x3A] = {0,   27,  '1', '2', '3',  '4', '5', '6',  '7', '8', '9', '0',
+                              '-', '=', 8,   9,   'q',  'w', 'e', 'r',  't', 'y', 'u', 'i',
+                              'o', 'p', '[', ']', 13,   0,   'a', 's',  'd', 'f', 'g', 'h',
+                              'j', 'k', 'l', ';', '\'', '`', 0,   '\\', 'z', 'x', 'c', 'v',
+                              'b', 'n', 'm', ',', '.',  '/', 0,   '*',  0,   ' '};
+constexpr char Shifted[0x3A] = {0,   27,  '!', '@', '#', '$', '%', '^', '&', '*', '(', ')',
+                                '_', '+', 8,   0,   'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I',
+                                'O', 'P', '{', '}', 13,  0,   'A', 'S', 'D', 'F', 'G', 'H',
+                                'J', 'K', 'L', ':', '"', '~', 0,   '|', 'Z', 'X', 'C', 'V',
+                                'B', 'N', 'M', '<', '>', '?', 0,   '*', 0,   ' '};
 // Keypad 47h..53h with NumLock on.
 constexpr char Keypad[0x0D] = {'7', '8', '9', '-', '4', '5', '6', '+', '1', '2', '3', '0', '.'};
 
@@ -62,8 +62,10 @@ void KeyMade(uint8_t scan, bool grey, char typed) {
   char ch = typed ? typed : (shift ? Shifted[scan] : Plain[scan]);
   if (!ch) return;
   if (Keyboard.Flags & CtrlKey) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 1);
-    else if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 1);
+    if (ch >= 'a' && ch <= 'z')
+      ch = static_cast<char>(ch - 'a' + 1);
+    else if (ch >= 'A' && ch <= 'Z')
+      ch = static_cast<char>(ch - 'A' + 1);
   }
   PutKey(static_cast<uint8_t>(ch), scan);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Ports as the keyboard interrupt handler sees them.
-uint8_t InPort60();          // the scan code being delivered
+uint8_t InPort60();  // the scan code being delivered
 uint8_t InPort61();
 void OutPort61(uint8_t value);
 void OutPort20(uint8_t value);  // end of interrupt
@@ -16,7 +16,7 @@ uint8_t BiosKeyboardFlags();
 // as typed, other keys as 0 + scan code).
 void BiosKeyboardHandler();
 bool BiosKeyWaiting();
-uint16_t BiosReadKey();  // low byte character (0 for an extended key), high byte scan code
+uint16_t BiosReadKey();    // low byte character (0 for an extended key), high byte scan code
 void BiosClearKeyboard();  // buffer and flags back to their start state
 // The whole keyboard hardware back to its state at program load (the ports included).
 void ResetKeyboardModule();

@@ -10,9 +10,8 @@ struct MouseRegs {
 };
 
 // Event mask bits of service 0Ch and of the handler's events argument.
-constexpr uint16_t MouseMoved = 0x01, LeftPressed = 0x02, LeftReleased = 0x04,
-                   RightPressed = 0x08, RightReleased = 0x10, MiddlePressed = 0x20,
-                   MiddleReleased = 0x40;
+constexpr uint16_t MouseMoved = 0x01, LeftPressed = 0x02, LeftReleased = 0x04, RightPressed = 0x08,
+                   RightReleased = 0x10, MiddlePressed = 0x20, MiddleReleased = 0x40;
 
 // Interrupt 33h: the service in ax; results in the registers as the driver documents them.
 void MouseInt(MouseRegs& regs);

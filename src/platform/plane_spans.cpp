@@ -18,7 +18,9 @@ bool PixelPathAsked(const char* which) {
 }
 
 namespace {
-inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) { return (old & ~mask) | (bits & mask); }
+inline uint32_t Merge(uint32_t old, uint32_t bits, uint32_t mask) {
+  return (old & ~mask) | (bits & mask);
+}
 inline uint8_t* RowAt(unsigned offset) { return VideoMemory[offset]; }
 // Words from..to-1 of a run of video bytes all set to `value`, four at a time (the last four
 // may overlap the ones before).
@@ -49,7 +51,8 @@ inline void SplitBytes(__m128i a, __m128i b, __m128i& even, __m128i& odd) {
   even = _mm_packus_epi16(_mm_and_si128(a, low), _mm_and_si128(b, low));
   odd = _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
 }
-inline void SplitPlanes(const __m128i words[4], uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3) {
+inline void SplitPlanes(const __m128i words[4], uint8_t* p0, uint8_t* p1, uint8_t* p2,
+                        uint8_t* p3) {
   __m128i even0, odd0, even1, odd1, plane0, plane1, plane2, plane3;
   SplitBytes(words[0], words[1], even0, odd0);  // planes 0, 2 and 1, 3 of words 0..7
   SplitBytes(words[2], words[3], even1, odd1);  // of words 8..15
@@ -85,7 +88,8 @@ void NarrowBlock(uint8_t* row, unsigned rows, unsigned bytes, uint32_t first, ui
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     const __m128i value = _mm_set1_epi32(static_cast<int>(values[r & 7]));
     for (unsigned c = 0; c < Chunks; ++c)
-      Store(row + 16 * c, _mm_or_si128(_mm_andnot_si128(keep[c], Load(row + 16 * c)), _mm_and_si128(value, keep[c])));
+      Store(row + 16 * c, _mm_or_si128(_mm_andnot_si128(keep[c], Load(row + 16 * c)),
+                                       _mm_and_si128(value, keep[c])));
   }
 }
 #endif
@@ -110,20 +114,30 @@ void FillPatternBlock(uint16_t offset, unsigned rows, unsigned bytes, uint8_t fi
   if (bytes == 1) firstMask = lastMask = static_cast<uint8_t>(firstMask & lastMask);
   const uint32_t first = EveryPlane(firstMask), last = EveryPlane(lastMask);
   const uint32_t planes = InkOf(colour, 0).set;  // FFh in the colour's planes
-  uint32_t values[8];  // of rows 0..7 of the block
-  for (unsigned k = 0; k < 8; ++k) values[k] = EveryPlane(pattern[(firstPatternRow + k) & 7]) & planes;
+  uint32_t values[8];                            // of rows 0..7 of the block
+  for (unsigned k = 0; k < 8; ++k)
+    values[k] = EveryPlane(pattern[(firstPatternRow + k) & 7]) & planes;
   uint8_t* row = RowAt(offset);
 #if defined(__SSE2__)
   // A narrow block (a die's panel, a race car's place) goes in whole registers of four video
   // words, the words past its right edge written back as they are; the last row's must still
   // lie in the planes.
   const unsigned chunks = (bytes + 3) / 4;
-  if (chunks <= 4 && offset + (rows - 1) * BytesPerRow + 4 * chunks <= static_cast<unsigned>(VideoPlaneBytes)) {
+  if (chunks <= 4 &&
+      offset + (rows - 1) * BytesPerRow + 4 * chunks <= static_cast<unsigned>(VideoPlaneBytes)) {
     switch (chunks) {
-      case 1: NarrowBlock<1>(row, rows, bytes, first, last, values); break;
-      case 2: NarrowBlock<2>(row, rows, bytes, first, last, values); break;
-      case 3: NarrowBlock<3>(row, rows, bytes, first, last, values); break;
-      default: NarrowBlock<4>(row, rows, bytes, first, last, values); break;
+      case 1:
+        NarrowBlock<1>(row, rows, bytes, first, last, values);
+        break;
+      case 2:
+        NarrowBlock<2>(row, rows, bytes, first, last, values);
+        break;
+      case 3:
+        NarrowBlock<3>(row, rows, bytes, first, last, values);
+        break;
+      default:
+        NarrowBlock<4>(row, rows, bytes, first, last, values);
+        break;
     }
     return;
   }
@@ -165,13 +179,15 @@ void GatherRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes, 
       for (unsigned k = 0; k < 4; ++k) {
         words[k] = Load(row + 4 * (at + 4 * k));
         if (shift != 0)
-          words[k] = _mm_or_si128(_mm_and_si128(_mm_sll_epi32(words[k], count), highs),
-                                  _mm_andnot_si128(highs, _mm_srl_epi32(Load(row + 4 * (at + 4 * k + 1)), rest)));
+          words[k] = _mm_or_si128(
+              _mm_and_si128(_mm_sll_epi32(words[k], count), highs),
+              _mm_andnot_si128(highs, _mm_srl_epi32(Load(row + 4 * (at + 4 * k + 1)), rest)));
       }
       SplitPlanes(words, p0 + at, p1 + at, p2 + at, p3 + at);
     };
     for (; i + Block < bytes; i += Block) block(i);
-    // Many words left before the last one go in one more block, over some of the last block's again.
+    // Many words left before the last one go in one more block, over some of the last block's
+    // again.
     if (i != 0 && i + 6 < bytes) {
       i = bytes - 1;
       block(i - Block);
@@ -179,7 +195,8 @@ void GatherRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes, 
 #endif
     for (; i < bytes; ++i) {
       uint32_t out = LoadWord(row, i);
-      if (shift != 0) out = ((out << shift) & high) | ((LoadWord(row, i + 1) >> (8 - shift)) & ~high);
+      if (shift != 0)
+        out = ((out << shift) & high) | ((LoadWord(row, i + 1) >> (8 - shift)) & ~high);
       if (i + 1 == bytes) out &= lastPlanes;
       p0[i] = static_cast<uint8_t>(out);
       p1[i] = static_cast<uint8_t>(out >> 8);
@@ -210,11 +227,13 @@ void ScatterRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes,
   for (unsigned r = 0; r < rows; ++r, row += 4 * BytesPerRow) {
     unsigned from = 0;
 #if defined(__SSE2__)
-    for (; from + Block <= bytes; from += Block) JoinPlanes(p0 + from, p1 + from, p2 + from, p3 + from, words + from);
+    for (; from + Block <= bytes; from += Block)
+      JoinPlanes(p0 + from, p1 + from, p2 + from, p3 + from, words + from);
     // Many words left go in one more block, over some of the last block's again.
     if (from != 0 && from + 5 < bytes) {
       from = bytes;
-      JoinPlanes(p0 + bytes - Block, p1 + bytes - Block, p2 + bytes - Block, p3 + bytes - Block, words + bytes - Block);
+      JoinPlanes(p0 + bytes - Block, p1 + bytes - Block, p2 + bytes - Block, p3 + bytes - Block,
+                 words + bytes - Block);
     }
 #endif
     for (unsigned i = from; i < bytes; ++i)
@@ -235,8 +254,9 @@ void ScatterRows(uint16_t offset, unsigned rows, unsigned shift, unsigned bytes,
       const __m128i rest = _mm_cvtsi32_si128(static_cast<int>(back));
       const __m128i highs = _mm_set1_epi32(static_cast<int>(high));
       for (; i + 4 < bytes; i += 4)
-        Store(row + 4 * i, _mm_or_si128(_mm_and_si128(_mm_srl_epi32(Load(words + i), count), highs),
-                                        _mm_andnot_si128(highs, _mm_sll_epi32(Load(words + i - 1), rest))));
+        Store(row + 4 * i,
+              _mm_or_si128(_mm_and_si128(_mm_srl_epi32(Load(words + i), count), highs),
+                           _mm_andnot_si128(highs, _mm_sll_epi32(Load(words + i - 1), rest))));
 #endif
       uint32_t carry = (pictureWord(i - 1) << back) & ~high;
       for (; i + 1 < bytes; ++i) {

@@ -32,9 +32,15 @@ constexpr PlaneInk MakeInk(uint16_t colour, uint16_t function) {
     const uint32_t on = ((colour >> plane) & 1) ? 0xFFu << (8 * plane) : 0;
     const uint32_t all = 0xFFu << (8 * plane);
     switch (function) {
-      case 0x08: ink.clear |= all & ~on; break;  // AND
-      case 0x10: ink.set |= on; break;           // OR
-      case 0x18: ink.flip |= on; break;          // XOR
+      case 0x08:
+        ink.clear |= all & ~on;
+        break;  // AND
+      case 0x10:
+        ink.set |= on;
+        break;  // OR
+      case 0x18:
+        ink.flip |= on;
+        break;  // XOR
       default:  // replace
         ink.clear |= all;
         ink.set |= on;
@@ -104,7 +110,8 @@ inline void InkRowSpan(uint16_t offset, unsigned bytes, uint8_t firstMask, uint8
   if (local.clear == 0xFFFFFFFFu && local.flip == 0) {
     for (unsigned b = 1; b + 1 < bytes; ++b) StoreWord(row, b, local.set);
   } else {
-    for (unsigned b = 1; b + 1 < bytes; ++b) StoreWord(row, b, InkWord(LoadWord(row, b), 0xFFFFFFFFu, local));
+    for (unsigned b = 1; b + 1 < bytes; ++b)
+      StoreWord(row, b, InkWord(LoadWord(row, b), 0xFFFFFFFFu, local));
   }
   StoreWord(row, bytes - 1, InkWord(LoadWord(row, bytes - 1), EveryPlane(lastMask), local));
 }

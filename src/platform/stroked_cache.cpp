@@ -39,9 +39,12 @@ Strokes Trace(const StrokeTrace& trace) {
   // Row by row from the left, each pixel once, through a grid of the text's box.
   const int width = s.maxX - s.minX + 1;
   std::vector<uint8_t> grid(static_cast<std::size_t>(width) * (s.maxY - s.minY + 1));
-  for (const auto& [x, y] : plotted) grid[static_cast<std::size_t>(y - s.minY) * width + (x - s.minX)] = 1;
+  for (const auto& [x, y] : plotted)
+    grid[static_cast<std::size_t>(y - s.minY) * width + (x - s.minX)] = 1;
   for (std::size_t i = 0; i < grid.size(); ++i)
-    if (grid[i]) s.pixels.emplace_back(s.minY + static_cast<int>(i / width), s.minX + static_cast<int>(i % width));
+    if (grid[i])
+      s.pixels.emplace_back(s.minY + static_cast<int>(i / width),
+                            s.minX + static_cast<int>(i % width));
   return s;
 }
 
@@ -71,6 +74,7 @@ bool DrawCachedStrokes(const std::string& key, int x, int y, int colour, const S
   if (!s.made[shift]) MakeBytes(s, shift);
   const PlaneInk& ink = InkOf(static_cast<uint16_t>(colour), 0);
   const unsigned origin = static_cast<unsigned>(top * BytesPerRow + left / 8);
-  for (const MaskByte& b : s.bytes[shift]) InkBits(static_cast<uint16_t>(origin + b.offset), b.mask, ink);
+  for (const MaskByte& b : s.bytes[shift])
+    InkBits(static_cast<uint16_t>(origin + b.offset), b.mask, ink);
   return true;
 }

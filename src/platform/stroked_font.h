@@ -1,8 +1,10 @@
-// Stroked font data: the vector glyphs of the Triplex, Small and Bold fonts, built into the program.
+// Stroked font data: the vector glyphs of the Triplex, Small and Bold fonts, built into the
+// program.
 #pragma once
 #include <cstdint>
 
-// One point of a glyph in font units (x to the right, y downwards); StrokedPenUp in x lifts the pen.
+// One point of a glyph in font units (x to the right, y downwards); StrokedPenUp in x lifts the
+// pen.
 struct StrokedPoint {
   int8_t x;
   int8_t y;

@@ -26,7 +26,9 @@ inline uint32_t VideoWord(uint16_t offset) {
   std::memcpy(&word, VideoMemory[offset], 4);
   return word;
 }
-inline void SetVideoWord(uint16_t offset, uint32_t word) { std::memcpy(VideoMemory[offset], &word, 4); }
+inline void SetVideoWord(uint16_t offset, uint32_t word) {
+  std::memcpy(VideoMemory[offset], &word, 4);
+}
 
 // The colour of one pixel of page 0 (0..15); x 0..639, y 0..479.
 int VideoPixel(int x, int y);

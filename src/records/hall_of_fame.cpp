@@ -98,7 +98,8 @@ void RecordWinner(uint8_t w) {
   const std::string name = PlayerName(seat);
   std::memset(candidate.Name, 0, sizeof candidate.Name);  // no stale bytes after the name
   candidate.Name[0] = static_cast<uint8_t>(name.size());
-  for (std::size_t i = 0; i < name.size(); ++i) candidate.Name[1 + i] = static_cast<uint8_t>(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i)
+    candidate.Name[1 + i] = static_cast<uint8_t>(name[i]);
   candidate.TotalWins = total;
   candidate.Seat = w;
   candidate.Human = seat.Type == PlayerType::Human ? 1 : 0;
@@ -129,8 +130,8 @@ void DrawTable() {
     if (filled) OutlinedText(282, y, EntryName(entry), 15, 0);
     SunkenBox(360, y - 7, 443, y + 8);
     if (filled) {
-      OutlinedText(402, y, entry.TotalWins == NotApplicableWins ? "N/A" : TotalText(entry.TotalWins),
-                   0, 14);
+      OutlinedText(
+          402, y, entry.TotalWins == NotApplicableWins ? "N/A" : TotalText(entry.TotalWins), 0, 14);
     }
     SunkenBox(471, y - 7, 554, y + 8);
     if (filled) OutlinedText(513, y, entry.Human != 0 ? "Human" : "Computer", 0, 12);

@@ -22,8 +22,8 @@ namespace {
 constexpr int16_t PanelX = 302, PanelY = 52;  // the options panel's corner
 
 // Click areas of the options panel, in the order they are added.
-constexpr uint16_t FirstNameArea = 1;   // 1..4: seat 1..4's name
-constexpr uint16_t FirstTypeArea = 5;   // 5..8: seat 1..4's type
+constexpr uint16_t FirstNameArea = 1;  // 1..4: seat 1..4's name
+constexpr uint16_t FirstTypeArea = 5;  // 5..8: seat 1..4's type
 constexpr uint16_t SwitchArea = 9;
 constexpr uint16_t OkArea = 10;
 
@@ -40,7 +40,7 @@ constexpr Instruction Instructions[14] = {
     {226, 288, "ESC to save name.", 14}, {513, 192, "DRAG RACE enabled", 3},
     {513, 208, "will add a twist", 3},   {513, 224, "when landing on an", 3},
     {513, 240, "opponent.  See the", 3}, {513, 256, "docs for more info", 3},
-    {513, 272, "Press \"Ok\" when", 14},  {513, 288, "complete.", 14},
+    {513, 272, "Press \"Ok\" when", 14}, {513, 288, "complete.", 14},
 };
 
 // The top of seat s's name panel; its type box lies 30 pixels lower.
@@ -79,9 +79,15 @@ void DrawTypeBox(int seat) {
   const int16_t y = SeatTop(seat);
   DrawPanel(352, y + 30, 388, y + 66, 15, 0, SeatColour(seat), SolidFill, 1, true);
   switch (Players[seat].Type) {
-    case PlayerType::Human: DrawIcon(355, y + 33, HumanIcon, 0); break;
-    case PlayerType::Computer: DrawIcon(355, y + 35, ComputerIcon, 0); break;
-    default: DrawIcon(357, y + 35, EmptySeatIcon, 0); break;
+    case PlayerType::Human:
+      DrawIcon(355, y + 33, HumanIcon, 0);
+      break;
+    case PlayerType::Computer:
+      DrawIcon(355, y + 35, ComputerIcon, 0);
+      break;
+    default:
+      DrawIcon(357, y + 35, EmptySeatIcon, 0);
+      break;
   }
 }
 
@@ -98,7 +104,8 @@ void DrawScreen() {
   SetTextJustify(CenterText, CenterText);
   SetTextStyle(SmallFont, HorizDir, 5);
   CurrentFont = Font14A;
-  for (const Instruction& line : Instructions) OutlinedText(line.x, line.y, line.text, 0, line.face);
+  for (const Instruction& line : Instructions)
+    OutlinedText(line.x, line.y, line.text, 0, line.face);
   SetMousePos(415, 365);
   for (int seat = 1; seat <= SeatCount; ++seat) {
     PrepareNameText();

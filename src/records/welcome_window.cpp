@@ -15,10 +15,8 @@ struct WelcomeLine {
   const char* text;
 };
 constexpr WelcomeLine WelcomeLines[] = {
-    {65, "Welcome, thanks for trying Zarvok."},
-    {80, "When entering Zarvok for the 1st"},
-    {95, "time, change player #1 name to"},
-    {110, "yours and set other player option"},
+    {65, "Welcome, thanks for trying Zarvok."}, {80, "When entering Zarvok for the 1st"},
+    {95, "time, change player #1 name to"},     {110, "yours and set other player option"},
     {125, "data, then click on \"ok\"."},
 };
 }  // namespace

@@ -62,12 +62,14 @@ bool PlaceText(int& x, int& y, const std::string& text, std::size_t& first) {
 // would drop characters or rows at the screen's top or left, or where rows near the end of the
 // planes would wrap around.
 bool OutlineAtOnce(int x, int y, const std::string& text) {
-  if (WriteFunction == WriteAnd || WriteFunction == WriteOr || WriteFunction == WriteXor) return false;
+  if (WriteFunction == WriteAnd || WriteFunction == WriteOr || WriteFunction == WriteXor)
+    return false;
   std::size_t first = 0;
   if (!PlaceText(x, y, text, first) || first != 0 || x < 1 || y < 1) return false;
   const int h = FontHeight(CurrentFont);
   const long right = static_cast<long>(x) + TextWidth(text) + 1;
-  if (right > 65535 || DrawPageBase + static_cast<long>(y + h) * BytesPerRow + ((right + 8) >> 3) + 3 > 65535)
+  if (right > 65535 ||
+      DrawPageBase + static_cast<long>(y + h) * BytesPerRow + ((right + 8) >> 3) + 3 > 65535)
     return false;
   const PlaneInk ink = InkOf(static_cast<uint16_t>(GetColor()), WriteFunction);
   for (const char ch : text) {
@@ -79,7 +81,8 @@ bool OutlineAtOnce(int x, int y, const std::string& text) {
       uint8_t* at = VideoMemory[DrawPageBase + (y - 1) * BytesPerRow + ((x - 1) >> 3)];
       for (int r = -1; r <= h; ++r, at += 4 * BytesPerRow) {
         // Pixel k from x - 1 in bit 31 - k: left, up and down, right.
-        const uint32_t bits = ((row(r) << 24) | ((row(r - 1) | row(r + 1)) << 23) | (row(r) << 22)) >> shift;
+        const uint32_t bits =
+            ((row(r) << 24) | ((row(r - 1) | row(r + 1)) << 23) | (row(r) << 22)) >> shift;
         if (bits == 0) continue;
         InkBytePair(at, static_cast<uint8_t>(bits >> 24), static_cast<uint8_t>(bits >> 16), ink);
         if (const auto third = static_cast<uint8_t>(bits >> 8); third != 0)
@@ -121,7 +124,8 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
     const unsigned top = PixelOffset(x, y);
     // A glyph row is one byte, or two when the glyph does not start on a byte boundary; when
     // no row's bytes wrap around the planes, the rows go down the planes 80 bytes apart.
-    if (top + static_cast<unsigned>(h - 1) * BytesPerRow + 1 < static_cast<unsigned>(VideoPlaneBytes)) {
+    if (top + static_cast<unsigned>(h - 1) * BytesPerRow + 1 <
+        static_cast<unsigned>(VideoPlaneBytes)) {
       uint8_t* at = VideoMemory[top];
       for (int r = 0; r < h; ++r, at += 4 * BytesPerRow) {
         if (rows[r] == 0) continue;
@@ -129,7 +133,8 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
           StoreWord(at, 0, InkWord(LoadWord(at, 0), EveryPlane(rows[r]), ink));
           continue;
         }
-        InkBytePair(at, static_cast<uint8_t>(rows[r] >> shift), static_cast<uint8_t>(rows[r] << (8 - shift)), ink);
+        InkBytePair(at, static_cast<uint8_t>(rows[r] >> shift),
+                    static_cast<uint8_t>(rows[r] << (8 - shift)), ink);
       }
       return;
     }
@@ -138,7 +143,8 @@ void DrawChar(unsigned char c, uint16_t x, uint16_t y, uint16_t colour) {
       const uint16_t offset = PixelOffset(x, static_cast<uint16_t>(y + r));
       InkBits(offset, static_cast<uint8_t>(rows[r] >> shift), ink);
       if (shift != 0)
-        InkBits(static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(rows[r] << (8 - shift)), ink);
+        InkBits(static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(rows[r] << (8 - shift)),
+                ink);
     }
     return;
   }

@@ -8,8 +8,8 @@ struct ClickArea;
 using ClickHandler = uint16_t (*)(WindowRecord* window, ClickArea* area);
 
 struct ClickArea {
-  ClickArea* Next = nullptr;  // the area added before this one
-  uint16_t Number = 0;        // 1, 2, 3 ... in the order of adding
+  ClickArea* Next = nullptr;                // the area added before this one
+  uint16_t Number = 0;                      // 1, 2, 3 ... in the order of adding
   uint16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // relative to the window's X1, Y1
   uint8_t Enabled = 1;
   ClickHandler Handler = nullptr;

@@ -78,7 +78,8 @@ Compiled Paint(IconImage icon, uint16_t colour) {
       canvas[y][x] = -1;
       if (c.pixels.empty()) c.minX = minX, c.maxX = maxX, c.minY = y;
       c.maxY = y;
-      c.pixels.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(here)});
+      c.pixels.push_back(
+          {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(here)});
     }
   return c;
 }
@@ -90,13 +91,15 @@ void MakeVariant(Compiled& c, unsigned shift) {
     const unsigned column = shift + p.x - c.minX;
     const uint32_t offset = static_cast<uint32_t>((p.y - c.minY) * BytesPerRow) + column / 8;
     // Pixels come row by row from the left, and a picture is far narrower than a row.
-    if (v.writes.empty() || offset >= v.writes.back().offset + WriteBytes) v.writes.push_back({{0, 0}, {0, 0}, offset});
+    if (v.writes.empty() || offset >= v.writes.back().offset + WriteBytes)
+      v.writes.push_back({{0, 0}, {0, 0}, offset});
     ByteWrite& w = v.writes.back();
     const unsigned word = offset - w.offset;  // 0 .. WriteBytes - 1
     const uint64_t m = static_cast<uint64_t>(EveryPlane(static_cast<uint8_t>(0x80 >> (column & 7))))
                        << (32 * (word & 1));
     w.mask[word / 2] |= m;
-    w.planes[word / 2] |= m & (static_cast<uint64_t>(MakeInk(p.colour, WriteReplace).set) * 0x100000001ull);
+    w.planes[word / 2] |=
+        m & (static_cast<uint64_t>(MakeInk(p.colour, WriteReplace).set) * 0x100000001ull);
   }
 }
 
@@ -119,7 +122,8 @@ Compiled& Lookup(IconImage icon, uint16_t colour, bool fixed) {
   const std::size_t hash = KeyHash()(key);
   Recent& recent = RecentlyDrawn[(hash ^ hash >> 9) % std::size(RecentlyDrawn)];
   // The same address may hold another picture by now (a caller's own buffer).
-  if (recent.key == key && ((fixed && recent.fixed) || Holds(*recent.compiled, icon, length))) return *recent.compiled;
+  if (recent.key == key && ((fixed && recent.fixed) || Holds(*recent.compiled, icon, length)))
+    return *recent.compiled;
   auto found = Cache.find(key);
   if (found == Cache.end() || !Holds(found->second, icon, length))
     found = Cache.insert_or_assign(key, Paint(icon, colour)).first;
@@ -129,7 +133,8 @@ Compiled& Lookup(IconImage icon, uint16_t colour, bool fixed) {
 }  // namespace
 
 bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour, bool fixed) {
-  if (WriteFunction == WriteAnd || WriteFunction == WriteOr || WriteFunction == WriteXor) return false;
+  if (WriteFunction == WriteAnd || WriteFunction == WriteOr || WriteFunction == WriteXor)
+    return false;
   Compiled& c = Lookup(icon, colour, fixed);
   if (c.pixels.empty()) return true;
   const int left = x - 1 + c.minX, right = x - 1 + c.maxX;
@@ -149,7 +154,8 @@ bool DrawCompiledIcon(uint16_t x, uint16_t y, IconImage icon, uint16_t colour, b
     const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(w.mask));
     const __m128i planes = _mm_load_si128(reinterpret_cast<const __m128i*>(w.planes));
     const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_andnot_si128(mask, old), planes));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                     _mm_or_si128(_mm_andnot_si128(mask, old), planes));
 #else
     for (unsigned half = 0; half < 2; ++half) {
       uint64_t words;

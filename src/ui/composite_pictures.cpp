@@ -14,7 +14,8 @@ constexpr int MaxRunEnd = 255;
 constexpr int NoRun = -1000;
 void Add(CompositePicture& c, int x, int y, uint8_t colour, int runEnd = NoRun) {
   const bool run = runEnd != NoRun;
-  if (x < 0 || x > MaxCoordinate || y < 0 || y > MaxCoordinate || (run && (runEnd < 0 || runEnd > MaxRunEnd))) {
+  if (x < 0 || x > MaxCoordinate || y < 0 || y > MaxCoordinate ||
+      (run && (runEnd < 0 || runEnd > MaxRunEnd))) {
     c.fits = false;
     return;
   }

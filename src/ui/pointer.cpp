@@ -31,7 +31,8 @@ struct BandBits {
   uint8_t black, white;
 };
 BandBits PointerBits(int row, int column, int shift) {
-  const uint32_t black = static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
+  const uint32_t black =
+      static_cast<uint32_t>(static_cast<uint16_t>(~PointerShape[row])) << 8 >> shift;
   const uint32_t white = static_cast<uint32_t>(PointerShape[PointerRows + row]) << 8 >> shift;
   const int bitsFrom = 16 - 8 * column;
   return {static_cast<uint8_t>(black >> bitsFrom), static_cast<uint8_t>(white >> bitsFrom)};

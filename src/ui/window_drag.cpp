@@ -24,8 +24,8 @@ struct CoverPiece {
 Rect WindowRect(const WindowRecord* w) { return Rect{w->X1, w->Y1, w->X2, w->Y2}; }
 
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
-  out = Rect{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2),
-             std::min(a.y2, b.y2)};
+  out =
+      Rect{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
   return out.x1 <= out.x2 && out.y1 <= out.y2;
 }
 
@@ -63,21 +63,21 @@ std::vector<CoverPiece> CutOutside(const CoverPiece& piece, const Rect& cut) {
   std::vector<CoverPiece> bands;
   Rect rest = piece.rect;
   if (rest.y1 < cut.y1) {
-    bands.push_back(CoverPiece{Rect{rest.x1, rest.y1, rest.x2, uint16_t(cut.y1 - 1)}, piece.Owner,
-                               nullptr});
+    bands.push_back(
+        CoverPiece{Rect{rest.x1, rest.y1, rest.x2, uint16_t(cut.y1 - 1)}, piece.Owner, nullptr});
     rest.y1 = cut.y1;
   }
   if (rest.y2 > cut.y2) {
-    bands.push_back(CoverPiece{Rect{rest.x1, uint16_t(cut.y2 + 1), rest.x2, rest.y2}, piece.Owner,
-                               nullptr});
+    bands.push_back(
+        CoverPiece{Rect{rest.x1, uint16_t(cut.y2 + 1), rest.x2, rest.y2}, piece.Owner, nullptr});
     rest.y2 = cut.y2;
   }
   if (rest.x1 < cut.x1)
-    bands.push_back(CoverPiece{Rect{rest.x1, rest.y1, uint16_t(cut.x1 - 1), rest.y2}, piece.Owner,
-                               nullptr});
+    bands.push_back(
+        CoverPiece{Rect{rest.x1, rest.y1, uint16_t(cut.x1 - 1), rest.y2}, piece.Owner, nullptr});
   if (rest.x2 > cut.x2)
-    bands.push_back(CoverPiece{Rect{uint16_t(cut.x2 + 1), rest.y1, rest.x2, rest.y2}, piece.Owner,
-                               nullptr});
+    bands.push_back(
+        CoverPiece{Rect{uint16_t(cut.x2 + 1), rest.y1, rest.x2, rest.y2}, piece.Owner, nullptr});
   return bands;
 }
 

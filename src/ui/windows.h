@@ -6,10 +6,10 @@
 struct ClickArea;
 
 struct WindowRecord {
-  WindowRecord* Above = nullptr;  // the window directly above; nil for the top window
-  WindowRecord* Below = nullptr;  // the window directly below; nil for the bottom window
+  WindowRecord* Above = nullptr;            // the window directly above; nil for the top window
+  WindowRecord* Below = nullptr;            // the window directly below; nil for the bottom window
   uint16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // the rectangle, corners included
-  uint16_t ImageBytes = 0;  // bytes allocated for Image (ImageSize of the rectangle)
+  uint16_t ImageBytes = 0;   // bytes allocated for Image (ImageSize of the rectangle)
   uint8_t* Image = nullptr;  // a PlanarImage: the picture under the window while shown
   uint8_t Movable = 1;
   uint16_t DragMinX = 0, DragMinY = 0, DragMaxX = 639, DragMaxY = 479;

@@ -14,8 +14,12 @@ void DieParts(int16_t x, int16_t y, int look, const DrawingParts& parts) {
   const bool sideLeft = look >= 0x100;
   const auto picture = parts.picture;
   const auto line = parts.line;
-  const auto TopDash = [line](int16_t dx, int16_t dy) { line(dx, dy, static_cast<int16_t>(dx + 5), dy, 8); };
-  const auto SideDash = [line](int16_t dx, int16_t dy) { line(dx, dy, dx, static_cast<int16_t>(dy + 5), 0); };
+  const auto TopDash = [line](int16_t dx, int16_t dy) {
+    line(dx, dy, static_cast<int16_t>(dx + 5), dy, 8);
+  };
+  const auto SideDash = [line](int16_t dx, int16_t dy) {
+    line(dx, dy, dx, static_cast<int16_t>(dy + 5), 0);
+  };
   picture(x, y, sideLeft ? DieBodyLeftIcon : DieBodyRightIcon);
 
   const int16_t l = sideLeft ? x + 11 : x + 3, m = l + 9, r = l + 18;

@@ -17,7 +17,9 @@ bool Accepted(char c) {
 }
 }  // namespace
 
-bool HasNonBlank(const std::string& text) { return text.find_last_not_of(' ') != std::string::npos; }
+bool HasNonBlank(const std::string& text) {
+  return text.find_last_not_of(' ') != std::string::npos;
+}
 
 void DrawCharBoxes(int16_t x, int16_t y, const std::string& text) {
   HideMouse();

@@ -30,10 +30,14 @@ namespace {
 enum class Start { FirstRun, Carried, SavedGame, Fresh };
 const char* StartName(Start start) {
   switch (start) {
-    case Start::FirstRun: return "first run";
-    case Start::Carried: return "files of the run before";
-    case Start::SavedGame: return "saved game";
-    default: return "fresh start";
+    case Start::FirstRun:
+      return "first run";
+    case Start::Carried:
+      return "files of the run before";
+    case Start::SavedGame:
+      return "saved game";
+    default:
+      return "fresh start";
   }
 }
 
@@ -102,7 +106,8 @@ int main(int argc, char** argv) {
   FILE* in = std::fopen((folder + "/" + ReferenceFile).c_str(), "rb");
   if (in) {
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) Reference.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+      Reference.append(buffer, n);
     std::fclose(in);
   }
 
@@ -124,18 +129,20 @@ int main(int argc, char** argv) {
     const ChildResult run = RunProgram(folder, runSeed, MonkeyInputRobot, 1800);
     const bool quit = run.exited && run.code == 1 && run.out == "Zarvok V2.0\n";
     if (!quit || !run.err.empty() || !run.haveStats) {
-      std::fprintf(stderr, "zarvok-monkey: %s failed (%s %d)\n%s\nstandard output: %s\nfiles kept in %s\n",
+      std::fprintf(stderr,
+                   "zarvok-monkey: %s failed (%s %d)\n%s\nstandard output: %s\nfiles kept in %s\n",
                    FailureContext.c_str(), run.exited ? "exit code" : "signal", run.code,
                    run.err.c_str(), run.out.c_str(), folder.c_str());
       return 1;
     }
     const RunStats& s = run.stats;
-    std::printf("%s: %s virtual minutes, %llu robot steps, %llu moves, %llu games won, %llu screen "
-                "checks, longest wait for input %.1f s\n",
-                FailureContext.c_str(), Minutes(s.clockMs).c_str(),
-                static_cast<unsigned long long>(s.robotSteps), static_cast<unsigned long long>(s.moves),
-                static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.screenChecks),
-                static_cast<double>(s.longestPollGapMs) / 1000.0);
+    std::printf(
+        "%s: %s virtual minutes, %llu robot steps, %llu moves, %llu games won, %llu screen "
+        "checks, longest wait for input %.1f s\n",
+        FailureContext.c_str(), Minutes(s.clockMs).c_str(),
+        static_cast<unsigned long long>(s.robotSteps), static_cast<unsigned long long>(s.moves),
+        static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.screenChecks),
+        static_cast<double>(s.longestPollGapMs) / 1000.0);
     total.clockMs += s.clockMs;
     total.robotSteps += s.robotSteps;
     total.moves += s.moves;
@@ -147,11 +154,12 @@ int main(int argc, char** argv) {
   RemoveFolder(folder);
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::printf("zarvok-monkey: %llu runs, %s virtual minutes, %llu moves, %llu games won, %llu screen "
-              "checks, longest wait for input %.1f s; %.1f s\n",
-              static_cast<unsigned long long>(runs), Minutes(total.clockMs).c_str(),
-              static_cast<unsigned long long>(total.moves), static_cast<unsigned long long>(total.games),
-              static_cast<unsigned long long>(total.screenChecks),
-              static_cast<double>(total.longestPollGapMs) / 1000.0, wall);
+  std::printf(
+      "zarvok-monkey: %llu runs, %s virtual minutes, %llu moves, %llu games won, %llu screen "
+      "checks, longest wait for input %.1f s; %.1f s\n",
+      static_cast<unsigned long long>(runs), Minutes(total.clockMs).c_str(),
+      static_cast<unsigned long long>(total.moves), static_cast<unsigned long long>(total.games),
+      static_cast<unsigned long long>(total.screenChecks),
+      static_cast<double>(total.longestPollGapMs) / 1000.0, wall);
   return 0;
 }

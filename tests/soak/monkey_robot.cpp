@@ -1,7 +1,5 @@
 // The monkey's robot: random input, the way back to the main screen, the quit, and the checks
 // of the screen, the windows and the cars along the way.
-#include "soak/monkey.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include "game/game_state.h"
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
+#include "soak/monkey.h"
 #include "soak/robot.h"
 #include "ui/click_areas.h"
 #include "ui/input.h"
@@ -31,7 +30,7 @@ struct Region {
   int x1, y1, x2, y2;
 };
 constexpr Region FixedRegions[] = {
-    {0, 0, 99, 114},   {0, 0, 6, 479},      {93, 0, 99, 479},    {0, 472, 99, 479},
+    {0, 0, 99, 114},    {0, 0, 6, 479},     {93, 0, 99, 479},   {0, 472, 99, 479},
     {13, 341, 47, 377}, {13, 382, 47, 407}, {13, 412, 47, 431}, {13, 436, 47, 466},
     {52, 341, 86, 377}, {52, 382, 86, 422}, {52, 427, 86, 466},
 };
@@ -118,12 +117,12 @@ void ReferenceRobot() {
 
 // The monkey: random input first, then the way back and the quit.
 
-const char* const KeypadKeys[] = {"kp1", "kp2", "kp3", "kp4", "kp5", "kp6", "kp7", "kp8",
-                                  "kp9", "kpenter", "up", "down", "left", "right", "home",
-                                  "end", "pgup", "pgdn", "shift+kp2", "shift+kp4",
-                                  "shift+kp6", "shift+kp8", "enter"};
-const char* const TypedKeys[] = {"esc", "backspace", "space", "tab", "enter", "backspace",
-                                 "esc", "f1"};
+const char* const KeypadKeys[] = {
+    "kp1",  "kp2",     "kp3",       "kp4",       "kp5",       "kp6",       "kp7",  "kp8",
+    "kp9",  "kpenter", "up",        "down",      "left",      "right",     "home", "end",
+    "pgup", "pgdn",    "shift+kp2", "shift+kp4", "shift+kp6", "shift+kp8", "enter"};
+const char* const TypedKeys[] = {"esc",   "backspace", "space", "tab",
+                                 "enter", "backspace", "esc",   "f1"};
 
 enum class Phase { Random, WindDown, Quitting };
 
@@ -162,9 +161,10 @@ void ClickInside(const ScreenRect& r, uint32_t delay) {
   Log("click " + Point(x, y));
   if (Monkey.Chance(10)) {
     // A press that slides off before it is let go.
-    Append({MoveEvent(x, y, delay), ButtonsEvent(1),
-            MoveEvent(Monkey.Below(640), Monkey.Below(480), static_cast<uint32_t>(Monkey.Below(100))),
-            ButtonsEvent(0)});
+    Append(
+        {MoveEvent(x, y, delay), ButtonsEvent(1),
+         MoveEvent(Monkey.Below(640), Monkey.Below(480), static_cast<uint32_t>(Monkey.Below(100))),
+         ButtonsEvent(0)});
     return;
   }
   Append({MoveEvent(x, y, delay), ButtonsEvent(1, static_cast<uint32_t>(Monkey.Below(3) * 40)),
@@ -175,7 +175,8 @@ void ClickInside(const ScreenRect& r, uint32_t delay) {
 void ClickSomeButton(uint32_t delay) {
   const std::vector<WindowRecord*> windows = WindowStack();
   if (windows.empty()) return;
-  WindowRecord* window = Monkey.Chance(75) ? windows.front() : windows[Monkey.Below(int(windows.size()))];
+  WindowRecord* window =
+      Monkey.Chance(75) ? windows.front() : windows[Monkey.Below(int(windows.size()))];
   std::vector<ClickArea*> areas;
   for (ClickArea* a = window->Areas; a; a = a->Next) areas.push_back(a);
   if (areas.empty()) {
@@ -284,7 +285,8 @@ void WindDown() {
     ClickInside(quit, 200);
     return;
   }
-  if (State == Phase::Quitting && SameRect(TopWindow, 152, 182, 588, 298) && TopWindow->AreaCount == 2) {
+  if (State == Phase::Quitting && SameRect(TopWindow, 152, 182, 588, 298) &&
+      TopWindow->AreaCount == 2) {
     ClickInside(AreaOnScreen(TopWindow, FindClickArea(TopWindow, 1)), 200);  // OK: saved, ended
     return;
   }
@@ -303,8 +305,7 @@ void MonkeyRobot() {
   ++Stats.robotSteps;
   const uint64_t gap = HeadlessTakeLongestPollGap();
   if (gap > Stats.longestPollGapMs) Stats.longestPollGapMs = gap;
-  if (gap > MaxPollGapMs)
-    Fail("no input poll for " + std::to_string(gap) + " virtual ms");
+  if (gap > MaxPollGapMs) Fail("no input poll for " + std::to_string(gap) + " virtual ms");
   Require(WindowStackFault());
   Require(CarFault(AtMainScreen()));
   CountWinner();

@@ -191,9 +191,9 @@ std::string CarFault(bool moveEnded) {
 
 std::string GameDump() {
   std::ostringstream out;
-  out << "CurrentPlayer " << int(CurrentPlayer) << ", Winner " << int(Winner) << ", Die " << int(Die)
-    << ", DragRaceOption " << int(DragRaceOption) << ", DelayFactor " << DelayFactor
-    << ", virtual time " << HeadlessClock() << " ms\n";
+  out << "CurrentPlayer " << int(CurrentPlayer) << ", Winner " << int(Winner) << ", Die "
+      << int(Die) << ", DragRaceOption " << int(DragRaceOption) << ", DelayFactor " << DelayFactor
+      << ", virtual time " << HeadlessClock() << " ms\n";
   for (int seat = 1; seat <= SeatCount; ++seat) {
     out << "  seat " << seat << " type " << static_cast<int>(Players[seat].Type) << ": positions";
     for (int k = 1; k <= CarsPerSeat; ++k) out << ' ' << CarPositions[k][seat];
@@ -253,7 +253,8 @@ std::string ReadAll(const std::string& path) {
 }
 }  // namespace
 
-int StartProgram(const std::string& folder, uint32_t seed, ScriptEndProc robot, unsigned wallSeconds) {
+int StartProgram(const std::string& folder, uint32_t seed, ScriptEndProc robot,
+                 unsigned wallSeconds) {
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t pid = ::fork();

@@ -15,7 +15,7 @@ struct Rng {
   uint64_t state;
   explicit Rng(uint64_t seed) : state(seed) {}
   uint64_t Next();
-  int Below(int n);              // 0..n-1
+  int Below(int n);                // 0..n-1
   int Between(int low, int high);  // low..high
   bool Chance(int percent);
 };
@@ -51,12 +51,12 @@ std::string GameDump();
 
 // What a child run reports back to its parent when it ends (any way it ends).
 struct RunStats {
-  uint64_t clockMs = 0;        // virtual time of the run
-  uint64_t robotSteps = 0;     // calls of the robot
+  uint64_t clockMs = 0;     // virtual time of the run
+  uint64_t robotSteps = 0;  // calls of the robot
   uint64_t longestPollGapMs = 0;
-  uint64_t games = 0;          // games played to their end
-  uint64_t moves = 0;          // EndTurn calls
-  uint64_t races = 0;          // drag race screens seen (opening races included)
+  uint64_t games = 0;  // games played to their end
+  uint64_t moves = 0;  // EndTurn calls
+  uint64_t races = 0;  // drag race screens seen (opening races included)
   uint64_t freeRides = 0;
   uint64_t screenChecks = 0;
   uint64_t wins[5] = {0, 0, 0, 0, 0};
@@ -86,7 +86,8 @@ ChildResult RunProgram(const std::string& folder, uint32_t seed, ScriptEndProc r
                        unsigned wallSeconds);
 // The same in two halves, for runs side by side: the child's process id (below 0: no child),
 // and the result from the status waitpid gave for it.
-int StartProgram(const std::string& folder, uint32_t seed, ScriptEndProc robot, unsigned wallSeconds);
+int StartProgram(const std::string& folder, uint32_t seed, ScriptEndProc robot,
+                 unsigned wallSeconds);
 ChildResult CollectProgram(const std::string& folder, int status);
 
 // A fresh folder under $TMPDIR (or /tmp) and its removal.

@@ -86,11 +86,13 @@ void AfterMove() {
   ++Stats.moves;
   ++MovesThisGame;
   SetGameContext();
-  if (MovesThisGame > MaxMovesPerGame) Fail("no winner after " + std::to_string(MaxMovesPerGame) + " moves");
+  if (MovesThisGame > MaxMovesPerGame)
+    Fail("no winner after " + std::to_string(MaxMovesPerGame) + " moves");
   Require(CarFault(true));
   Require(WindowStackFault());
   if (TopWindow != MainWindow) Fail("a move ended with a window over the main screen");
-  if (CurrentPlayer < 1 || CurrentPlayer > SeatCount || Players[CurrentPlayer].Type == PlayerType::Empty)
+  if (CurrentPlayer < 1 || CurrentPlayer > SeatCount ||
+      Players[CurrentPlayer].Type == PlayerType::Empty)
     Fail("the move was made for no present seat");
   if (Die < 1 || Die > 6) Fail("the die shows " + std::to_string(Die));
   RaceSeen = false;
@@ -185,7 +187,8 @@ unsigned long DefaultJobs() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: zarvok-soak [GAMES] [--seed FIRST] [--batch N] [--jobs N] [--verbose]\n");
+  std::fprintf(stderr,
+               "usage: zarvok-soak [GAMES] [--seed FIRST] [--batch N] [--jobs N] [--verbose]\n");
   return 2;
 }
 
@@ -249,7 +252,8 @@ int main(int argc, char** argv) {
     const Batch b = found->second;
     running.erase(found);
     const ChildResult run = CollectProgram(b.folder, status);
-    const bool ok = run.exited && run.code == 0 && run.haveStats && run.stats.games == b.end - b.first;
+    const bool ok =
+        run.exited && run.code == 0 && run.haveStats && run.stats.games == b.end - b.first;
     if (!ok) {
       std::fprintf(stderr, "zarvok-soak: games %u..%u failed (%s %d)\n%s%s\nfiles kept in %s\n",
                    b.first, b.end - 1, run.exited ? "exit code" : "signal", run.code,
@@ -280,8 +284,10 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(total.games), firstSeed, firstSeed + games - 1,
       static_cast<unsigned long long>(total.moves), static_cast<unsigned long long>(total.races),
       static_cast<unsigned long long>(total.freeRides),
-      static_cast<unsigned long long>(total.wins[1]), static_cast<unsigned long long>(total.wins[2]),
-      static_cast<unsigned long long>(total.wins[3]), static_cast<unsigned long long>(total.wins[4]),
-      static_cast<double>(total.clockMs) / 3.6e6, wall);
+      static_cast<unsigned long long>(total.wins[1]),
+      static_cast<unsigned long long>(total.wins[2]),
+      static_cast<unsigned long long>(total.wins[3]),
+      static_cast<unsigned long long>(total.wins[4]), static_cast<double>(total.clockMs) / 3.6e6,
+      wall);
   return 0;
 }

@@ -87,7 +87,8 @@ testing::AssertionResult SameOutside(const ScreenCopy& expected, const ScreenCop
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) {
       bool skip = false;
-      for (const auto& r : except) skip = skip || (x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]);
+      for (const auto& r : except)
+        skip = skip || (x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]);
       if (!skip && CopyPixel(expected, x, y) != CopyPixel(actual, x, y))
         return testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
     }

@@ -25,10 +25,10 @@ struct RaceForecast {
   int rounds = 0;
   int ties = 0;
   uint32_t seedAfter = 0;
-  std::array<uint16_t, 5> dist{};                 // at the end
-  std::array<bool, 5> lastRacers{};               // the cars of the last start
+  std::array<uint16_t, 5> dist{};                  // at the end
+  std::array<bool, 5> lastRacers{};                // the cars of the last start
   std::array<std::vector<uint16_t>, 5> slowSteps;  // distances reached by a step of 1, last start
-  std::array<uint16_t, 5> tieDist{};              // at the first tie
+  std::array<uint16_t, 5> tieDist{};               // at the first tie
 };
 
 // The race from `seed` of the cars marked in `racing`, from the distances `dist` (both by seat).

@@ -71,11 +71,12 @@ int CountColour(const ScreenCopy& screen, int x1, int y1, int x2, int y2, int co
 testing::AssertionResult ShowsText(const ScreenCopy& screen, int x, int y, const std::string& text,
                                    BitmapFont font, uint8_t outline, uint8_t face) {
   const DrawnText drawn = RenderOutlinedText(x, y, text, font, outline, face);
-  if (drawn.facePixels == 0) return testing::AssertionFailure() << "\"" << text << "\" draws nothing";
+  if (drawn.facePixels == 0)
+    return testing::AssertionFailure() << "\"" << text << "\" draws nothing";
   const int found = CountColour(screen, drawn.x1, drawn.y1, drawn.x2, drawn.y2, face);
   if (found == drawn.facePixels) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "\"" << text << "\" at (" << x << ", " << y << "): "
-                                     << found << " pixels of colour " << int(face) << " in ("
-                                     << drawn.x1 << ", " << drawn.y1 << ")-(" << drawn.x2 << ", "
-                                     << drawn.y2 << "), the text has " << drawn.facePixels;
+  return testing::AssertionFailure()
+         << "\"" << text << "\" at (" << x << ", " << y << "): " << found << " pixels of colour "
+         << int(face) << " in (" << drawn.x1 << ", " << drawn.y1 << ")-(" << drawn.x2 << ", "
+         << drawn.y2 << "), the text has " << drawn.facePixels;
 }

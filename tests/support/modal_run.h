@@ -30,10 +30,10 @@ struct WaitSnapshot {
 };
 
 struct ModalRun {
-  bool finished = false;               // the screen returned before the scripts were used up
-  std::vector<WaitSnapshot> waits;     // one per script: the state when it had been used up
-  std::vector<ToneRecord> tones;       // every tone of the run
-  uint64_t clock = 0;                  // virtual milliseconds the run took
+  bool finished = false;            // the screen returned before the scripts were used up
+  std::vector<WaitSnapshot> waits;  // one per script: the state when it had been used up
+  std::vector<ToneRecord> tones;    // every tone of the run
+  uint64_t clock = 0;               // virtual milliseconds the run took
 };
 
 // Runs `screen` with the scripts given one after the other (runner language). Each time a script

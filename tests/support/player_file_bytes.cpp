@@ -13,7 +13,9 @@ constexpr SeatDefaults Seats[4] = {
     {"Maplet", 496, 23, 585, 92, 2, 2},
 };
 
-std::size_t At(int seat, int offset) { return static_cast<std::size_t>((seat - 1) * RecordBytes + offset); }
+std::size_t At(int seat, int offset) {
+  return static_cast<std::size_t>((seat - 1) * RecordBytes + offset);
+}
 }  // namespace
 
 using namespace PlayerFileOffset;
@@ -74,12 +76,12 @@ void PutCarsAtTheirStarts(std::string& file) {
       PutCarPosition(file, car, seat, static_cast<int16_t>(car));
 }
 
-
 std::string FileDifference(const std::string& actual, const std::string& expected) {
   for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i)
     if (actual[i] != expected[i])
-      return "seat " + std::to_string(i / RecordBytes + 1) + ", byte " + std::to_string(i % RecordBytes) +
-             ": " + std::to_string(static_cast<uint8_t>(actual[i])) + ", not " +
+      return "seat " + std::to_string(i / RecordBytes + 1) + ", byte " +
+             std::to_string(i % RecordBytes) + ": " +
+             std::to_string(static_cast<uint8_t>(actual[i])) + ", not " +
              std::to_string(static_cast<uint8_t>(expected[i]));
   if (actual.size() != expected.size())
     return "size " + std::to_string(actual.size()) + ", not " + std::to_string(expected.size());

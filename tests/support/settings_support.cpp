@@ -29,7 +29,8 @@ std::string PlayerFileWith(const FileSettings& settings) {
       record.SavedSettings[SavedCurrentPlayer] = 0;
     }
     // Every car waits in its starting hole.
-    for (int j = 1; j <= SeatCount; ++j) record.SavedCarRows[seat - 1][j - 1] = static_cast<int16_t>(seat);
+    for (int j = 1; j <= SeatCount; ++j)
+      record.SavedCarRows[seat - 1][j - 1] = static_cast<int16_t>(seat);
     uint8_t raw[PlayerRecordSize];
     RecordToBytes(record, raw);
     bytes.append(reinterpret_cast<const char*>(raw), PlayerRecordSize);
@@ -63,8 +64,8 @@ std::size_t StartUpToneCount(const FileSettings& settings) {
   const auto key = std::make_tuple(int(settings.sound), int(settings.delay));
   const auto found = counts.find(key);
   if (found != counts.end()) return found->second;
-  const ScriptRun run =
-      RunScript(StartUpScript() + "wait 500\n", {.files = {{"zarvok.usr", PlayerFileWith(settings)}}});
+  const ScriptRun run = RunScript(StartUpScript() + "wait 500\n",
+                                  {.files = {{"zarvok.usr", PlayerFileWith(settings)}}});
   return counts[key] = run.tones.size();
 }
 
@@ -93,40 +94,48 @@ testing::AssertionResult ShowsDrawing(const ScreenCopy& screen, uint8_t backgrou
       if (colour == background) continue;
       ++changed;
       if (CopyPixel(screen, x, y) != colour)
-        return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                           << CopyPixel(screen, x, y) << ", the drawing has " << colour;
+        return testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << CopyPixel(screen, x, y)
+               << ", the drawing has " << colour;
     }
   if (changed == 0) return testing::AssertionFailure() << "the drawing changes nothing";
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult ShowsValue(const ScreenCopy& screen, int x, int y, const std::string& text) {
-  return ShowsDrawing(screen, 8, [&] {
-    SetTextJustify(CenterText, TopText);
-    SetEmbossFont(Font19B);
-    EmbossText(x, y, 7, text);
-    SetEmbossFont(nullptr);
-  }) << " (value \"" << text << "\" at " << x << ", " << y << ")";
+testing::AssertionResult ShowsValue(const ScreenCopy& screen, int x, int y,
+                                    const std::string& text) {
+  return ShowsDrawing(screen, 8,
+                      [&] {
+                        SetTextJustify(CenterText, TopText);
+                        SetEmbossFont(Font19B);
+                        EmbossText(x, y, 7, text);
+                        SetEmbossFont(nullptr);
+                      })
+         << " (value \"" << text << "\" at " << x << ", " << y << ")";
 }
 
 testing::AssertionResult ShowsLabel(const ScreenCopy& screen, int x, int y, const std::string& text,
                                     const uint8_t* font, uint8_t colour, uint8_t background) {
-  return ShowsDrawing(screen, background, [&] {
-    SetTextJustify(CenterText, TopText);
-    CurrentFont = font;
-    SetColor(colour);
-    DrawText(x, y, text);
-  }) << " (label \"" << text << "\" at " << x << ", " << y << ")";
+  return ShowsDrawing(screen, background,
+                      [&] {
+                        SetTextJustify(CenterText, TopText);
+                        CurrentFont = font;
+                        SetColor(colour);
+                        DrawText(x, y, text);
+                      })
+         << " (label \"" << text << "\" at " << x << ", " << y << ")";
 }
 
 testing::AssertionResult ShowsTitle(const ScreenCopy& screen, int x, int y, const std::string& text,
                                     uint8_t background) {
-  return ShowsDrawing(screen, background, [&] {
-    SetTextJustify(CenterText, CenterText);
-    SetTextStyle(TriplexFont, HorizDir, 1);
-    SetEmbossFont(nullptr);
-    EmbossText(x, y, 7, text);
-  }) << " (title \"" << text << "\")";
+  return ShowsDrawing(screen, background,
+                      [&] {
+                        SetTextJustify(CenterText, CenterText);
+                        SetTextStyle(TriplexFont, HorizDir, 1);
+                        SetEmbossFont(nullptr);
+                        EmbossText(x, y, 7, text);
+                      })
+         << " (title \"" << text << "\")";
 }
 
 testing::AssertionResult ShowsPanel(const ScreenCopy& screen, int x1, int y1, int x2, int y2,
@@ -144,9 +153,9 @@ testing::AssertionResult ShowsPanel(const ScreenCopy& screen, int x1, int y1, in
     for (int y = e.y1; y <= e.y2; ++y)
       for (int x = e.x1; x <= e.x2; ++x)
         if (CopyPixel(screen, x, y) != e.colour)
-          return testing::AssertionFailure() << "panel (" << x1 << ", " << y1 << ")-(" << x2 << ", "
-                                             << y2 << "): " << e.name << " edge pixel (" << x << ", "
-                                             << y << ") is " << CopyPixel(screen, x, y);
+          return testing::AssertionFailure()
+                 << "panel (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << "): " << e.name
+                 << " edge pixel (" << x << ", " << y << ") is " << CopyPixel(screen, x, y);
   return testing::AssertionSuccess();
 }
 

@@ -43,7 +43,8 @@ testing::AssertionResult ShowsDrawing(const ScreenCopy& screen, uint8_t backgrou
                                       const std::function<void()>& draw);
 // An embossed value of the stepping dialogs: grey face in Font19B, centred on x from its top y,
 // over the dark grey value box.
-testing::AssertionResult ShowsValue(const ScreenCopy& screen, int x, int y, const std::string& text);
+testing::AssertionResult ShowsValue(const ScreenCopy& screen, int x, int y,
+                                    const std::string& text);
 // A label in `font` and `colour`, centred on x from its top y, over the background colour.
 testing::AssertionResult ShowsLabel(const ScreenCopy& screen, int x, int y, const std::string& text,
                                     const uint8_t* font, uint8_t colour, uint8_t background);

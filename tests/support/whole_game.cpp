@@ -81,8 +81,8 @@ testing::AssertionResult CarsStandRight(const SavedGame& game) {
       for (int t = 1; t <= 4; ++t)
         for (int j = 1; j <= 4; ++j)
           if ((t != s || j != k) && SameHole(p, s, game.seats[t].cars[j], t))
-            return testing::AssertionFailure()
-                   << "seat " << s << " car " << k << " and seat " << t << " car " << j << " share a hole";
+            return testing::AssertionFailure() << "seat " << s << " car " << k << " and seat " << t
+                                               << " car " << j << " share a hole";
     }
   return testing::AssertionSuccess();
 }
@@ -91,14 +91,16 @@ std::vector<Roll> RollsIn(const std::vector<Tone>& tones) {
   std::vector<Roll> rolls;
   for (std::size_t i = 0; i + 6 <= tones.size();) {
     bool roll = true;
-    for (std::size_t n = 0; n < 6 && roll; ++n) roll = tones[i + n].hz == (n % 2 == 0 ? 8000u : 10000u);
+    for (std::size_t n = 0; n < 6 && roll; ++n)
+      roll = tones[i + n].hz == (n % 2 == 0 ? 8000u : 10000u);
     if (!roll) {
       ++i;
       continue;
     }
     Roll r{};
     r.firstTone = i;
-    for (std::size_t n = 0; n < 6; ++n) r.throws[n] = {tones[i + n].startMs, tones[i + n].endMs, tones[i + n].hz};
+    for (std::size_t n = 0; n < 6; ++n)
+      r.throws[n] = {tones[i + n].startMs, tones[i + n].endMs, tones[i + n].hz};
     rolls.push_back(r);
     i += 6;
   }
@@ -137,11 +139,12 @@ int SweepsIn(const std::vector<Tone>& tones, unsigned delay) {
   return sweeps;
 }
 
-int PairsIn(const std::vector<Tone>& tones, unsigned first, unsigned second, uint64_t from, uint64_t to) {
+int PairsIn(const std::vector<Tone>& tones, unsigned first, unsigned second, uint64_t from,
+            uint64_t to) {
   int pairs = 0;
   for (std::size_t i = 0; i + 1 < tones.size(); ++i)
-    if (tones[i].hz == first && tones[i + 1].hz == second && tones[i + 1].startMs == tones[i].endMs &&
-        tones[i].startMs >= from && tones[i].startMs < to)
+    if (tones[i].hz == first && tones[i + 1].hz == second &&
+        tones[i + 1].startMs == tones[i].endMs && tones[i].startMs >= from && tones[i].startMs < to)
       ++pairs;
   return pairs;
 }

@@ -51,7 +51,7 @@ struct SavedSeat {
 };
 struct SavedGame {
   uint8_t currentPlayer = 0;
-  SavedSeat seats[5];     // [1..4]
+  SavedSeat seats[5];        // [1..4]
   int16_t moveKind[5] = {};  // [1..4]: what the current player's cars could do with the last roll
 };
 SavedGame ReadSavedGame(const std::string& bytes);
@@ -68,7 +68,7 @@ struct Throw {
   unsigned hz;
 };
 struct Roll {
-  Throw throws[6];  // 8000 and 10000 Hz in turn
+  Throw throws[6];        // 8000 and 10000 Hz in turn
   std::size_t firstTone;  // index of its first tone in the log
 };
 struct ClickTone {
@@ -88,4 +88,5 @@ std::vector<ClickRun> RaceRunsIn(const std::vector<ClickTone>& clicks, unsigned 
 // The number of times a sweep rises from 200 Hz in steps of 11 x `delay` (a landing car lost).
 int SweepsIn(const std::vector<Tone>& tones, unsigned delay);
 // The number of times `first` Hz is followed at once by `second` Hz (a car sent back).
-int PairsIn(const std::vector<Tone>& tones, unsigned first, unsigned second, uint64_t from, uint64_t to);
+int PairsIn(const std::vector<Tone>& tones, unsigned first, unsigned second, uint64_t from,
+            uint64_t to);

@@ -37,7 +37,8 @@ class CarMovementTest : public ::testing::Test {
     const HolePoint p = ParseHole(entry);
     std::vector<uint8_t> pixels;
     for (int y = p.Y - 14; y <= p.Y + 10; ++y)
-      for (int x = p.X - 14; x <= p.X + 14; ++x) pixels.push_back(static_cast<uint8_t>(VideoPixel(x, y)));
+      for (int x = p.X - 14; x <= p.X + 14; ++x)
+        pixels.push_back(static_cast<uint8_t>(VideoPixel(x, y)));
     return pixels;
   }
 };
@@ -175,17 +176,43 @@ struct LandingCase {
 
 TEST_F(CarMovementTest, LandingOnAnOpponentSendsItBackWithTwoBeeps) {
   const LandingCase cases[] = {
-      {"track", {{1, 1, 20}, {2, 3, PositionOn(23, 1, 2)}}, 3, 0, MoveAlongTrack, 23, 2, 3,
+      {"track",
+       {{1, 1, 20}, {2, 3, PositionOn(23, 1, 2)}},
+       3,
+       0,
+       MoveAlongTrack,
+       23,
+       2,
+       3,
        {110, 165, 110, 165, 110, 165, 600, 400}},
       {"entry", {{4, 2, PositionOn(5, 1, 4)}}, 1, 0, MoveAlongTrack, 5, 4, 2, {110, 165, 600, 400}},
       {"corner to the middle",
-       {{1, 1, 27}, {1, 2, 69}, {1, 3, 70}, {1, 4, 71}, {4, 2, 72}}, 1, 1, MoveViaCorner, 72, 4, 2, {500, 400}},
+       {{1, 1, 27}, {1, 2, 69}, {1, 3, 70}, {1, 4, 71}, {4, 2, 72}},
+       1,
+       1,
+       MoveViaCorner,
+       72,
+       4,
+       2,
+       {500, 400}},
       {"corner to the next hole",
-       {{1, 1, 43}, {1, 2, 69}, {1, 3, 70}, {1, 4, 71}, {3, 1, PositionOn(44, 1, 3)}}, 1, 2, MoveViaCorner,
-       44, 3, 1, {500, 400}},
+       {{1, 1, 43}, {1, 2, 69}, {1, 3, 70}, {1, 4, 71}, {3, 1, PositionOn(44, 1, 3)}},
+       1,
+       2,
+       MoveViaCorner,
+       44,
+       3,
+       1,
+       {500, 400}},
       {"middle to its position-59 corner",
-       {{1, 1, 72}, {1, 2, 69}, {1, 3, 70}, {1, 4, 71}, {2, 2, PositionOn(59, 1, 2)}}, 1, 1, MoveFromMiddle,
-       59, 2, 2, {600, 400}},
+       {{1, 1, 72}, {1, 2, 69}, {1, 3, 70}, {1, 4, 71}, {2, 2, PositionOn(59, 1, 2)}},
+       1,
+       1,
+       MoveFromMiddle,
+       59,
+       2,
+       2,
+       {600, 400}},
   };
   for (const LandingCase& c : cases) {
     SCOPED_TRACE(c.name);

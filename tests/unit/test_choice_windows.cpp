@@ -31,7 +31,10 @@ struct CornerLayout {
 };
 const CornerLayout CornerLayouts[] = {
     {280, 320, {{300, 276, 328, 300}, {236, 276, 264, 300}}, {{75, 11, 103, 35}, {11, 11, 39, 35}}},
-    {280, 164, {{300, 180, 328, 204}, {300, 124, 328, 148}}, {{75, 71, 103, 95}, {75, 15, 103, 39}}},
+    {280,
+     164,
+     {{300, 180, 328, 204}, {300, 124, 328, 148}},
+     {{75, 71, 103, 95}, {75, 15, 103, 39}}},
     {460, 164, {{412, 180, 440, 204}, {476, 180, 504, 204}}, {{7, 71, 35, 95}, {71, 71, 99, 95}}},
     {460, 320, {{412, 276, 440, 300}, {412, 332, 440, 356}}, {{7, 11, 35, 35}, {7, 67, 35, 91}}},
 };
@@ -46,7 +49,8 @@ const CornerLayout& LayoutAt(HolePoint p) {
 enum Button { UL, LL, LR, UR };
 const Rect MiddlePanels[4] = {
     {322, 198, 350, 222}, {322, 258, 350, 282}, {390, 258, 418, 282}, {390, 198, 418, 222}};
-const Rect MiddleAreas[4] = {{7, 11, 35, 35}, {7, 71, 35, 95}, {75, 71, 103, 95}, {75, 11, 103, 35}};
+const Rect MiddleAreas[4] = {
+    {7, 11, 35, 35}, {7, 71, 35, 95}, {75, 71, 103, 95}, {75, 11, 103, 35}};
 // Areas 1..4 per current player.
 const std::array<Button, 4> MiddleOrder[5] = {
     {}, {LR, UR, UL, LL}, {LL, LR, UR, UL}, {UL, LL, LR, UR}, {UR, UL, LL, LR}};
@@ -76,7 +80,8 @@ void ExpectPrompt(const ScreenCopy& screen, uint8_t colour) {
 }
 
 // The screen outside the message box equals the other one.
-testing::AssertionResult SameBesideMessageBox(const ScreenCopy& expected, const ScreenCopy& actual) {
+testing::AssertionResult SameBesideMessageBox(const ScreenCopy& expected,
+                                              const ScreenCopy& actual) {
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) {
       if (x >= 7 && x <= 92 && y >= 190 && y <= 253) continue;
@@ -109,8 +114,8 @@ TEST_F(ChoiceWindowTest, CornerWindowLayoutDependsOnTheScreenCornerOnly) {
   for (uint8_t c = 1; c <= 4; ++c)
     for (int16_t p : CornerPositions) {
       const HolePoint hole = ParseHole(BoardEntry(p, c));
-      SCOPED_TRACE(testing::Message() << "seat " << int(c) << " at " << p << ", corner ("
-                                      << hole.X << ", " << hole.Y << ")");
+      SCOPED_TRACE(testing::Message() << "seat " << int(c) << " at " << p << ", corner (" << hole.X
+                                      << ", " << hole.Y << ")");
       const CornerLayout& layout = LayoutAt(hole);
       Choose(c, 2, p);
       CornerOptions[1] = OptionFree;
@@ -158,9 +163,9 @@ TEST_F(ChoiceWindowTest, ABlockedCornerWayCannotBeClicked) {
     CornerOptions[1] = t.toMiddle;
     CornerOptions[2] = t.toNextHole;
     const CornerLayout& layout = LayoutAt(ParseHole(BoardEntry(11, 1)));
-    const ModalRun run = RunModal({"", ClickOn(layout.panels[t.first - 1]),
-                                   ClickOn(layout.panels[t.second - 1])},
-                                  ChooseCornerOption);
+    const ModalRun run =
+        RunModal({"", ClickOn(layout.panels[t.first - 1]), ClickOn(layout.panels[t.second - 1])},
+                 ChooseCornerOption);
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.waits.size(), 2u) << "the click on the blocked way changes nothing";
     for (const WaitSnapshot& w : run.waits) {
@@ -219,8 +224,8 @@ TEST_F(ChoiceWindowTest, SeatThreesMiddleWindowWithItsFirstWayBlocked) {
   MiddleExits[2] = OptionFree;
   MiddleExits[3] = 2;
   MiddleExits[4] = OptionFree;
-  const ModalRun run = RunModal({"", ClickOn(MiddlePanels[UL]), ClickOn(MiddlePanels[LR])},
-                                ChooseMiddleExit);
+  const ModalRun run =
+      RunModal({"", ClickOn(MiddlePanels[UL]), ClickOn(MiddlePanels[LR])}, ChooseMiddleExit);
   ASSERT_TRUE(run.finished);
   ASSERT_EQ(run.waits.size(), 2u);
   for (const WaitSnapshot& w : run.waits) {

@@ -49,7 +49,8 @@ TEST_F(ComputerDelayTest, WindowHasTheFrameTheRowAndTheNote) {
   struct Area {
     uint16_t x1, y1, x2, y2;
   };
-  const Area areas[4] = {{144, 26, 174, 55}, {144, 108, 174, 137}, {14, 41, 45, 61}, {98, 41, 129, 61}};
+  const Area areas[4] = {
+      {144, 26, 174, 55}, {144, 108, 174, 137}, {14, 41, 45, 61}, {98, 41, 129, 61}};
   ASSERT_EQ(first.areas.size(), 4u);
   for (int n = 0; n < 4; ++n) {
     const AreaSnapshot& a = first.areas[n];
@@ -78,15 +79,15 @@ TEST_F(ComputerDelayTest, ArrowsWrapRoundWithinOneToTwentyFive) {
     uint16_t factor;
     std::string steps;
     bool ok;
-    uint16_t shown;   // after the steps
+    uint16_t shown;  // after the steps
     uint16_t result;
   };
   const Case cases[] = {
-      {15, "RR", true, 17, 17},   {15, "LLL", true, 12, 12}, {25, "R", true, 1, 1},
-      {1, "L", true, 25, 25},     {24, "RRR", true, 2, 2},   {2, "LLL", true, 24, 24},
-      {0, "R", true, 1, 1},       {0, "L", true, 1, 1},      {40, "R", true, 1, 1},
-      {40, "L", true, 1, 1},      {15, "RRRRR", false, 20, 15}, {3, "LLLL", false, 24, 3},
-      {15, "", true, 15, 15},     {40, "", true, 40, 40},    {0, "", false, 0, 0},
+      {15, "RR", true, 17, 17}, {15, "LLL", true, 12, 12},    {25, "R", true, 1, 1},
+      {1, "L", true, 25, 25},   {24, "RRR", true, 2, 2},      {2, "LLL", true, 24, 24},
+      {0, "R", true, 1, 1},     {0, "L", true, 1, 1},         {40, "R", true, 1, 1},
+      {40, "L", true, 1, 1},    {15, "RRRRR", false, 20, 15}, {3, "LLLL", false, 24, 3},
+      {15, "", true, 15, 15},   {40, "", true, 40, 40},       {0, "", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.factor) + " " + c.steps + (c.ok ? " OK" : " cancel"));
@@ -117,13 +118,14 @@ TEST_F(ComputerDelayTest, MainButtonSetsTheFactorAndTimesItsClickWithIt) {
     bool ok;
     uint16_t factor;  // afterwards
   };
-  const Case cases[] = {{"RRRRRRRRRR", true, 25}, {"RRRRRRRRRR", false, 15}, {"LLLLLLLLLLLLLL", true, 1}};
+  const Case cases[] = {
+      {"RRRRRRRRRR", true, 25}, {"RRRRRRRRRR", false, 15}, {"LLLLLLLLLLLLLL", true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps + (c.ok ? " OK" : " cancel"));
     DelayFactor = 15;
-    const ModalRun run =
-        RunModal({"", "", Arrows(c.steps) + (c.ok ? Ok : Cancel)},
-                 [] { ComputerDelayClick(MainWindow, FindClickArea(MainWindow, 6)); });
+    const ModalRun run = RunModal({"", "", Arrows(c.steps) + (c.ok ? Ok : Cancel)}, [] {
+      ComputerDelayClick(MainWindow, FindClickArea(MainWindow, 6));
+    });
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.waits.size(), 2u);
     EXPECT_EQ(run.waits[1].x1, 113);  // the dialog was open
@@ -143,9 +145,9 @@ TEST_F(ComputerDelayTest, MainButtonSetsTheFactorAndTimesItsClickWithIt) {
 
 TEST(ComputerDelay, NewFactorIsSavedAndPacesTheNextStart) {
   const std::string open = Click(69, 359), ok = Click(272, 269);
-  const ScriptRun first = RunScript(StartUpScript() + open + Arrows("RRRRRRRRRR") + ok +
-                                        "wait 300\nclose\n",
-                                    {.files = {{"zarvok.usr", PlayerFileWith({})}}});
+  const ScriptRun first =
+      RunScript(StartUpScript() + open + Arrows("RRRRRRRRRR") + ok + "wait 300\nclose\n",
+                {.files = {{"zarvok.usr", PlayerFileWith({})}}});
   ASSERT_EQ(first.exitCode, 1) << first.err;
   ASSERT_FALSE(first.tones.empty());
   EXPECT_EQ(first.tones.back().hz, 500u);
@@ -154,7 +156,8 @@ TEST(ComputerDelay, NewFactorIsSavedAndPacesTheNextStart) {
   ASSERT_EQ(SettingsInFile(saved).delay, 25);
 
   // Every sound of the next run is held for 2 x 25 + 14 ms.
-  const ScriptRun next = RunScript(StartUpScript() + "wait 300\n", {.files = {{"zarvok.usr", saved}}});
+  const ScriptRun next =
+      RunScript(StartUpScript() + "wait 300\n", {.files = {{"zarvok.usr", saved}}});
   ASSERT_FALSE(next.tones.empty());
   for (const Tone& t : next.tones) EXPECT_EQ(t.endMs - t.startMs, 64u) << t.hz << " Hz";
 }
@@ -162,10 +165,10 @@ TEST(ComputerDelay, NewFactorIsSavedAndPacesTheNextStart) {
 // A factor outside 1..25 in the file is taken as the default 15.
 TEST(ComputerDelay, FactorOutsideTheRangeFromTheFileIsShownAsTheDefault) {
   const std::string open = Click(69, 359), ok = Click(272, 269);
-  const ScriptRun run = RunScript(StartUpScript() + open + "move 600 60\nwait 50\nshot before.png\n" +
-                                      Arrows("L") + "move 600 60\nwait 50\nshot after.png\n" + ok +
-                                      "wait 300\nclose\n",
-                                  {.files = {{"zarvok.usr", PlayerFileWith({.delay = 40})}}});
+  const ScriptRun run =
+      RunScript(StartUpScript() + open + "move 600 60\nwait 50\nshot before.png\n" + Arrows("L") +
+                    "move 600 60\nwait 50\nshot after.png\n" + ok + "wait 300\nclose\n",
+                {.files = {{"zarvok.usr", PlayerFileWith({.delay = 40})}}});
   ASSERT_EQ(run.exitCode, 1) << run.err;
   EXPECT_TRUE(ShowsValue(ToCopy(run.Shot("before.png")), 184, 189, "15"));
   EXPECT_TRUE(ShowsValue(ToCopy(run.Shot("after.png")), 184, 189, "14"));

@@ -14,7 +14,9 @@ const std::string OpenQuit = "click 69 446\nwait 2000\n";
 const std::string ClickOk = "click 568 278\nwait 2000\n";
 const std::string ClickCancel = "click 533 278\nwait 2000\n";
 
-ScriptRun RunWithFile(const std::string& script) { return RunScript(script, {.files = {{"zarvok.usr", File}}}); }
+ScriptRun RunWithFile(const std::string& script) {
+  return RunScript(script, {.files = {{"zarvok.usr", File}}});
+}
 
 // The main panel of the credits window (fill 3) over the board.
 bool CreditsOpen(const Screen& s) { return s.Count(153, 183, 587, 297, 3) > 435 * 115 / 2; }
@@ -24,13 +26,15 @@ bool HasCancelButton(const Screen& s) { return s.Filled(519, 264, 547, 264, 15);
 }  // namespace
 
 TEST(Credits, CreditsWindowHasOnlyOkAndClosesOnIt) {
-  const ScriptRun run = RunWithFile(AtMainScreen + OpenCredits + "shot open.png\n" +
-                            // Clicks beside the OK button, where the cancel button of the quit
-                            // window would be, and on the title do nothing.
-                            "click 533 278\nwait 500\nclick 370 210\nwait 500\nshot still.png\n" + ClickOk +
-                            "shot closed.png\n");
+  const ScriptRun run =
+      RunWithFile(AtMainScreen + OpenCredits + "shot open.png\n" +
+                  // Clicks beside the OK button, where the cancel button of the quit
+                  // window would be, and on the title do nothing.
+                  "click 533 278\nwait 500\nclick 370 210\nwait 500\nshot still.png\n" + ClickOk +
+                  "shot closed.png\n");
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  const Screen open = run.Shot("open.png"), still = run.Shot("still.png"), closed = run.Shot("closed.png");
+  const Screen open = run.Shot("open.png"), still = run.Shot("still.png"),
+               closed = run.Shot("closed.png");
   ASSERT_TRUE(open.Valid() && still.Valid() && closed.Valid());
   EXPECT_TRUE(CreditsOpen(open));
   EXPECT_TRUE(HasOkButton(open));
@@ -60,11 +64,13 @@ TEST(Credits, TextsStandInTheirPanels) {
 
 TEST(Quit, CancelSavesNothingAndPutsThePointerOnTheCreditsButton) {
   // After the cancel, a click where the pointer was put opens the credits window: OK only.
-  const ScriptRun run = RunWithFile(AtMainScreen + OpenQuit + "shot quit.png\n" + ClickCancel + "shot closed.png\n" +
-                            "clickhere\nwait 2000\nshot credits.png\n");
+  const ScriptRun run =
+      RunWithFile(AtMainScreen + OpenQuit + "shot quit.png\n" + ClickCancel + "shot closed.png\n" +
+                  "clickhere\nwait 2000\nshot credits.png\n");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(run.out, "");
-  const Screen quit = run.Shot("quit.png"), closed = run.Shot("closed.png"), credits = run.Shot("credits.png");
+  const Screen quit = run.Shot("quit.png"), closed = run.Shot("closed.png"),
+               credits = run.Shot("credits.png");
   ASSERT_TRUE(quit.Valid() && closed.Valid() && credits.Valid());
   EXPECT_TRUE(CreditsOpen(quit));
   EXPECT_TRUE(HasOkButton(quit));

@@ -39,10 +39,14 @@ int Row(int r) { return 10 + 9 * r; }
 struct Point {
   int x, y;
 };
-const std::vector<Point> TopDashesLeft = {{5, 2}, {27, 6}, {9, 6}, {23, 2}, {18, 6}, {14, 2}, {16, 4}};
-const std::vector<Point> TopDashesRight = {{9, 2}, {23, 6}, {5, 6}, {27, 2}, {18, 2}, {14, 6}, {16, 4}};
-const std::vector<Point> SideDashesLeft = {{2, 6}, {6, 28}, {6, 10}, {2, 24}, {2, 15}, {6, 19}, {4, 17}};
-const std::vector<Point> SideDashesRight = {{31, 10}, {35, 24}, {35, 6}, {31, 28}, {31, 19}, {35, 15}, {33, 17}};
+const std::vector<Point> TopDashesLeft = {{5, 2},  {27, 6}, {9, 6}, {23, 2},
+                                          {18, 6}, {14, 2}, {16, 4}};
+const std::vector<Point> TopDashesRight = {{9, 2},  {23, 6}, {5, 6}, {27, 2},
+                                           {18, 2}, {14, 6}, {16, 4}};
+const std::vector<Point> SideDashesLeft = {{2, 6},  {6, 28}, {6, 10}, {2, 24},
+                                           {2, 15}, {6, 19}, {4, 17}};
+const std::vector<Point> SideDashesRight = {{31, 10}, {35, 24}, {35, 6}, {31, 28},
+                                            {31, 19}, {35, 15}, {33, 17}};
 
 constexpr int DieX = 200, DieY = 150;
 
@@ -75,13 +79,16 @@ std::string PipsSeen(const ScreenCopy& s, bool sideLeft) {
 
 TEST_F(Die, FrontValueComesWithTheTopAndSideFacesOfARealDie) {
   const DieFace cases[] = {
-      {1, true, ".../.o./...", 4, 2},  {2, true, "o../.../..o", 6, 4},  {3, true, "o../.o./..o", 1, 2},
-      {4, true, "o.o/.../o.o", 2, 1},  {5, true, "o.o/.o./o.o", 3, 6},  {6, true, "o.o/o.o/o.o", 5, 3},
-      {1, false, ".../.o./...", 4, 5}, {2, false, "..o/.../o..", 6, 3}, {3, false, "..o/.o./o..", 1, 5},
-      {4, false, "o.o/.../o.o", 2, 6}, {5, false, "o.o/.o./o.o", 3, 1}, {6, false, "o.o/o.o/o.o", 5, 4},
+      {1, true, ".../.o./...", 4, 2},  {2, true, "o../.../..o", 6, 4},
+      {3, true, "o../.o./..o", 1, 2},  {4, true, "o.o/.../o.o", 2, 1},
+      {5, true, "o.o/.o./o.o", 3, 6},  {6, true, "o.o/o.o/o.o", 5, 3},
+      {1, false, ".../.o./...", 4, 5}, {2, false, "..o/.../o..", 6, 3},
+      {3, false, "..o/.o./o..", 1, 5}, {4, false, "o.o/.../o.o", 2, 6},
+      {5, false, "o.o/.o./o.o", 3, 1}, {6, false, "o.o/o.o/o.o", 5, 4},
   };
   for (const DieFace& c : cases) {
-    SCOPED_TRACE("value " + std::to_string(c.value) + (c.sideLeft ? ", side left" : ", side right"));
+    SCOPED_TRACE("value " + std::to_string(c.value) +
+                 (c.sideLeft ? ", side left" : ", side right"));
     VideoClear();
     DrawDie(DieX, DieY, static_cast<uint8_t>(c.value), c.sideLeft);
     const ScreenCopy s = CopyScreen();
@@ -132,7 +139,8 @@ TEST_F(Die, OneInFrontHasFourOnTopAndTwoOrFiveOnTheSide) {
     EXPECT_TRUE(TopDash(s, p)) << "top dash at +" << p.x << ",+" << p.y;
   for (Point p : std::vector<Point>{{18, 6}, {14, 2}, {16, 4}}) EXPECT_FALSE(TopDash(s, p));
   for (Point p : std::vector<Point>{{2, 6}, {6, 28}}) EXPECT_TRUE(SideDash(s, p));
-  for (Point p : std::vector<Point>{{6, 10}, {2, 24}, {2, 15}, {6, 19}, {4, 17}}) EXPECT_FALSE(SideDash(s, p));
+  for (Point p : std::vector<Point>{{6, 10}, {2, 24}, {2, 15}, {6, 19}, {4, 17}})
+    EXPECT_FALSE(SideDash(s, p));
 
   VideoClear();
   DrawDie(DieX, DieY, 1, false);
@@ -142,4 +150,3 @@ TEST_F(Die, OneInFrontHasFourOnTopAndTwoOrFiveOnTheSide) {
     EXPECT_TRUE(SideDash(s, p)) << "side dash at +" << p.x << ",+" << p.y;
   for (Point p : std::vector<Point>{{31, 19}, {35, 15}}) EXPECT_FALSE(SideDash(s, p));
 }
-

@@ -35,9 +35,8 @@ TEST_F(DragRaceTest, OpeningRaceWithAnEmptySeatRacesTheOtherThreeAndNamesTheStar
     const ScreenCopy before = CopyScreen();
     const uint32_t seed = FindSeed({false, true, true, false, true}, {},
                                    [](const RaceForecast& f) { return f.ties == 0; });
-    const RaceForecast f = StartOpening({PlayerType::Human, PlayerType::Computer,
-                                         PlayerType::Empty, PlayerType::Human},
-                                        seed);
+    const RaceForecast f = StartOpening(
+        {PlayerType::Human, PlayerType::Computer, PlayerType::Empty, PlayerType::Human}, seed);
     ASSERT_NE(f.winner, 3);
 
     const ModalRun run = RunModal(OkClicks(2), [] { DragRace(OpeningRace, 1, 1); });
@@ -259,8 +258,7 @@ TEST_F(DragRaceTest, SevenSegmentDigitsLightTheirSegmentsAndOverdrawTheOldOnes) 
   const ScreenCopy screen = CopyScreen();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    EXPECT_EQ(LitSegments(screen, 50 + 9 * static_cast<int>(i), 40),
-              Pattern(c == 'x' ? ' ' : c))
+    EXPECT_EQ(LitSegments(screen, 50 + 9 * static_cast<int>(i), 40), Pattern(c == 'x' ? ' ' : c))
         << "'" << c << "'";
   }
   // Segment ends: the top bar spans x + 4..8, the sides rows 4..7 and 9..12.

@@ -57,7 +57,8 @@ TEST_F(DragRaceTest, LandingRaceGivesTheHeadStartAndSettlesTheRaceWins) {
     ASSERT_TRUE(run.finished);
     const ScreenCopy& start = run.waits[0].screen;
     EXPECT_TRUE(ShowsText(start, 370, 140, "be sent back.", Font9B, 0, 14));
-    EXPECT_TRUE(ShowsText(start, 362, 420, PlayerName(Players[c]) + " has head start", Font9A, 0, 14));
+    EXPECT_TRUE(
+        ShowsText(start, 362, 420, PlayerName(Players[c]) + " has head start", Font9A, 0, 14));
     // The landing car starts 36 pixels ahead; only the two racing cars have markers.
     const int y = LaneY(c);
     EXPECT_EQ(CountNot(start, 158, y - 6, 195, y + 16, 7), 0);
@@ -105,8 +106,8 @@ TEST_F(DragRaceTest, AdjustRaceWinsCountsOnlyWithTheOptionOn) {
     uint8_t won;
     int16_t after;
   };
-  const Case cases[] = {{0, 2, 1, 2}, {0, 2, 0, 2}, {0, 0, 0, 0}, {1, 0, 1, 1}, {1, 2, 1, 3},
-                        {1, 2, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0}};
+  const Case cases[] = {{0, 2, 1, 2}, {0, 2, 0, 2}, {0, 0, 0, 0}, {1, 0, 1, 1},
+                        {1, 2, 1, 3}, {1, 2, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0}};
   for (const Case& c : cases) {
     DragRaceOption = c.option;
     Players[3].RaceWins[1] = c.before;

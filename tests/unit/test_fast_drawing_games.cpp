@@ -33,7 +33,9 @@ std::string WithShots(const std::vector<std::string>& steps) {
   return script;
 }
 
-std::vector<std::string> Repeated(const std::string& step, int times) { return std::vector<std::string>(times, step); }
+std::vector<std::string> Repeated(const std::string& step, int times) {
+  return std::vector<std::string>(times, step);
+}
 
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
@@ -46,7 +48,8 @@ const std::string Wait = "wait 1500\n";
 std::string FirstStart() {
   return WithShots(Joined({
       {"wait 3000\n"},  // the welcome window
-      {"move 320 200\nrpress\nwait 20\nmove 260 150\nwait 20\nmove 200 120\nwait 20\nrrelease\nwait 500\n"},
+      {"move 320 200\nrpress\nwait 20\nmove 260 150\nwait 20\nmove 200 120\nwait "
+       "20\nrrelease\nwait 500\n"},
       Repeated("clickhere\nwait 500\n", 3),
       {"type Bo\nwait 200\n", "key enter\nwait 500\n", OptionsOk, "wait 1000\n", ChooseContinue},
       {"close\n"},
@@ -54,14 +57,16 @@ std::string FirstStart() {
 }
 
 std::string DialogTour() {
-  const std::vector<std::string> help =
-      Joined({{Click(69, 402) + Wait}, Repeated(Click(286, 370) + "wait 500\n", 7),
-              Repeated(Click(453, 370) + "wait 500\n", 2), {Click(578, 370) + Wait}});
+  const std::vector<std::string> help = Joined({{Click(69, 402) + Wait},
+                                                Repeated(Click(286, 370) + "wait 500\n", 7),
+                                                Repeated(Click(453, 370) + "wait 500\n", 2),
+                                                {Click(578, 370) + Wait}});
   return WithShots(Joined({
       {"wait 100\n", ChooseContinue},
       // Mouse control: steps and OK; computer delay: arrows and OK; the sound switch twice.
       {Click(30, 359) + Wait, Click(226, 198), Click(142, 266), Click(272, 269) + Wait},
-      {Click(69, 359) + Wait, Click(226, 198), Click(142, 198), Click(142, 198), Click(272, 269) + Wait},
+      {Click(69, 359) + Wait, Click(226, 198), Click(142, 198), Click(142, 198),
+       Click(272, 269) + Wait},
       {Click(30, 395) + Wait, Click(240, 188), Click(272, 188) + Wait},
       {Click(30, 395) + Wait, Click(240, 188), Click(272, 188) + Wait},
       // The credits, the Hall of Fame and the help pages both ways.
@@ -84,7 +89,7 @@ struct Session {
   long long seed;
   std::string script;
   std::map<std::string, std::string> files;
-  int distinctScreens;  // at least this many different shots
+  int distinctScreens;      // at least this many different shots
   bool everyPause = false;  // the screen before every pause compared too
 };
 
@@ -178,6 +183,8 @@ TEST_P(FastDrawingGames, EachWayOfTheGeneralPathAloneMatchesTheFastPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FastDrawingGames, testing::ValuesIn(Sessions()),
-                         [](const testing::TestParamInfo<Session>& session) { return session.param.name; });
+                         [](const testing::TestParamInfo<Session>& session) {
+                           return session.param.name;
+                         });
 
 }  // namespace

@@ -155,13 +155,15 @@ TEST(FontArt, MalformedArtIsRejected) {
   const BadArt cases[] = {
       {"too many characters in one strip", good},
       {"pixel neither '#' nor '.'", Replace(splitGood, "\n....", "\n.x..")},
-      {"field width differs from the strip's first row", Replace(splitGood, "\n.... ....", "\n.... ...")},
+      {"field width differs from the strip's first row",
+       Replace(splitGood, "\n.... ....", "\n.... ...")},
       {"advance outside 2..9", Replace(splitGood, "\n.... ....", "\n.... .")},
       {"character drawn twice", Replace(splitGood, ": 28 29", ": 28 28")},
       {"unknown character token", Replace(splitGood, ": 28 29", ": 28 127")},
       {"a character is not drawn", splitGood.substr(0, splitGood.rfind("\n:") + 1)},
       {"too many fields in a row", Replace(splitGood, "\n.... ....", "\n.... .... ....")},
-      {"last strip has too few rows", splitGood.substr(0, splitGood.rfind('\n', splitGood.size() - 2) + 1)},
+      {"last strip has too few rows",
+       splitGood.substr(0, splitGood.rfind('\n', splitGood.size() - 2) + 1)},
       {"strip header before the rows of the last strip", Replace(splitGood, "\n:", "\n: 126\n:")},
   };
   for (const BadArt& bad : cases) {
@@ -184,7 +186,8 @@ TEST(FontArt, PixelsBeyondTheEighthColumnAreRejected) {
   }
   std::vector<uint8_t> bytes(FontBytes(2));
   EXPECT_EQ(EncodeFontArt(art.c_str(), 2, bytes.data()).what, nullptr);
-  FontArtError error = EncodeFontArt(Replace(art, "\n.........", "\n........#").c_str(), 2, bytes.data());
+  FontArtError error =
+      EncodeFontArt(Replace(art, "\n.........", "\n........#").c_str(), 2, bytes.data());
   EXPECT_STREQ(error.what, "pixel beyond the eighth column");
   EXPECT_EQ(error.line, 2);
   EncodeFontArt(Replace(art, "\n.........", "\n#......#.").c_str(), 2, bytes.data());

@@ -143,7 +143,8 @@ TEST_F(FreeRideTest, TheCarGoesToTheFreeHomeHoleNearestTheMiddle) {
     int changedElsewhere = 0;
     for (int y = 0; y < ScreenHeight; ++y)
       for (int x = 0; x < ScreenWidth; ++x)
-        if (!old.Holds(x, y) && !home.Holds(x, y) && CopyPixel(before, x, y) != CopyPixel(after, x, y))
+        if (!old.Holds(x, y) && !home.Holds(x, y) &&
+            CopyPixel(before, x, y) != CopyPixel(after, x, y))
           ++changedElsewhere;
     EXPECT_EQ(changedElsewhere, 0);
   }

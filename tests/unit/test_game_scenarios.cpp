@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -21,7 +21,8 @@ std::string NameAt(const std::string& highScores, int place) {
   return highScores.substr(at + 1, static_cast<uint8_t>(highScores[at]));
 }
 int16_t Int16In(const std::string& bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
+                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
 int CarsHome(const SavedSeat& seat) {
@@ -47,7 +48,9 @@ struct ComputerGame {
   bool dragRace;
 };
 
-void PrintTo(const ComputerGame& game, std::ostream* out) { *out << game.name << ", seed " << game.seed; }
+void PrintTo(const ComputerGame& game, std::ostream* out) {
+  *out << game.name << ", seed " << game.seed;
+}
 
 class ComputerOnlyGame : public testing::TestWithParam<ComputerGame> {};
 
@@ -121,7 +124,9 @@ TEST_P(ComputerOnlyGame, RunsToAWinnerWhoEntersTheHallOfFame) {
 INSTANTIATE_TEST_SUITE_P(WholeGame, ComputerOnlyGame,
                          testing::Values(ComputerGame{"DragRaceOn", 5, true},
                                          ComputerGame{"DragRaceOff", 5, false}),
-                         [](const testing::TestParamInfo<ComputerGame>& game) { return game.param.name; });
+                         [](const testing::TestParamInfo<ComputerGame>& game) {
+                           return game.param.name;
+                         });
 
 // With the sound off the same seed plays the same game to the same winner, in silence.
 TEST(WholeGame, SoundOffPlaysTheSameGameWithoutATone) {
@@ -234,10 +239,9 @@ TEST(WholeGame, ADelayFactorOutsideItsRangeInTheFilePlaysAsTheDefault) {
     SCOPED_TRACE(static_cast<int>(delay));
     GameSetup foreign = standard;
     foreign.delay = delay;
-    const ScriptRun run = RunScript(WholeGameScript(EnoughClicks),
-                                    {.seed = 5,
-                                     .files = {{"zarvok.usr", GamePlayerFile(foreign)}},
-                                     .shellPrefix = Bounded});
+    const ScriptRun run = RunScript(
+        WholeGameScript(EnoughClicks),
+        {.seed = 5, .files = {{"zarvok.usr", GamePlayerFile(foreign)}}, .shellPrefix = Bounded});
     ASSERT_NE(run.out.find("Zarvok V2.0"), std::string::npos) << "exit code " << run.exitCode;
     EXPECT_TRUE(run.tones == expected.tones);
     EXPECT_EQ(FileDifference(run.File("zarvok.usr"), expected.File("zarvok.usr")), "");

@@ -84,7 +84,8 @@ TEST(GraphInit, LinkedImagesRegisterAndOthersFail) {
 }
 
 TEST_F(GraphTest, BarFillsItsCornersInclusiveWithoutOutline) {
-  const Box bars[] = {{10, 20, 30, 40}, {3, 5, 5, 9}, {8, 0, 15, 0}, {0, 0, 639, 479}, {633, 470, 639, 479}};
+  const Box bars[] = {
+      {10, 20, 30, 40}, {3, 5, 5, 9}, {8, 0, 15, 0}, {0, 0, 639, 479}, {633, 470, 639, 479}};
   for (const Box& bar : bars) {
     SCOPED_TRACE(testing::Message() << bar.x1 << "," << bar.y1 << " " << bar.x2 << "," << bar.y2);
     VideoClear();
@@ -120,7 +121,8 @@ TEST_F(GraphTest, PatternsLieOnTheScreenGridNotOnTheBar) {
   SetFillPattern(checker, 9);
   Bar(3, 7, 60, 30);
   for (int y = 7; y <= 30; ++y)
-    for (int x = 3; x <= 60; ++x) ASSERT_EQ(VideoPixel(x, y), (x + y) % 2 == 0 ? 9 : 0) << x << "," << y;
+    for (int x = 3; x <= 60; ++x)
+      ASSERT_EQ(VideoPixel(x, y), (x + y) % 2 == 0 ? 9 : 0) << x << "," << y;
 
   // Two bars of the hatch side by side at odd places make one seamless hatch.
   VideoClear();
@@ -190,7 +192,8 @@ TEST(GraphImageSize, BytesForASavedPicture) {
       {0, 0, 639, 479, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ImageSize(c.x1, c.y1, c.x2, c.y2), c.size) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(ImageSize(c.x1, c.y1, c.x2, c.y2), c.size)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
 }
 
 TEST_F(GraphTest, SettingsReadBack) {

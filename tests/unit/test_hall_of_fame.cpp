@@ -32,8 +32,8 @@ constexpr std::size_t ScreenWait = 1;
 int RowY(int place) { return 206 + 20 * (place - 1); }
 
 // One row of the table as it should read; an empty name means an empty row.
-void ExpectRow(const ScreenCopy& screen, int place, const std::string& name, const std::string& wins,
-               const std::string& type, bool car) {
+void ExpectRow(const ScreenCopy& screen, int place, const std::string& name,
+               const std::string& wins, const std::string& type, bool car) {
   SCOPED_TRACE(testing::Message() << "place " << place);
   const int y = RowY(place);
   for (int x1 : {231, 360, 471}) {
@@ -138,8 +138,8 @@ TEST_F(HallOfFameTest, TheFirstWinnerWithoutAFileTakesPlaceOneAndTheOptionsScree
   const ScreenCopy& s = run.waits[ScreenWait].screen;
   EXPECT_TRUE(ShowsText(s, 370, 310, "This Game", Font19, 0, 3));
   EXPECT_TRUE(ShowsText(s, 370, 330, "Winner", Font19, 0, 3));
-  EXPECT_LT(CountColour(s, 310, 345, 430, 375, 7), 121 * 31);  // the embossed name
-  EXPECT_GT(25 * 12 - CountColour(s, 307, 408, 331, 419, 7), 0);   // the winner's car
+  EXPECT_LT(CountColour(s, 310, 345, 430, 375, 7), 121 * 31);     // the embossed name
+  EXPECT_GT(25 * 12 - CountColour(s, 307, 408, 331, 419, 7), 0);  // the winner's car
   EXPECT_TRUE(ShowsText(s, 373, 413, "Total Wins", Font9B, 0, 12));
   EXPECT_TRUE(ShowsText(s, 424, 413, " 3", Font9B, 0, 14));
   for (int x : {305, 334, 413}) EXPECT_EQ(CopyPixel(s, x, 401), 15) << x;  // raised boxes
@@ -288,10 +288,10 @@ const std::string HallOfFameButton = "click 30 451\n";
 TEST(HallOfFameProgram, MainButtonFiveShowsTheStoredListAndReturns) {
   std::string scores = ScoreRecord("Carla", 12, 4, 0) + ScoreRecord("Bob", NotApplicableWins, 2, 1);
   for (int p = 3; p <= 5; ++p) scores += ScoreRecord("", -10, 0, 0);
-  const ScriptRun run = RunScript(ContinueAtStart + "move 620 470\nshot main.png\n" + HallOfFameButton +
-                                      "shot hof.png\n" + ContinueClick + "shot back.png\n",
-                                  {.files = {{"zarvok.usr", PlayerFileWithoutGame},
-                                             {"zarvok.hgh", scores}}});
+  const ScriptRun run =
+      RunScript(ContinueAtStart + "move 620 470\nshot main.png\n" + HallOfFameButton +
+                    "shot hof.png\n" + ContinueClick + "shot back.png\n",
+                {.files = {{"zarvok.usr", PlayerFileWithoutGame}, {"zarvok.hgh", scores}}});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   const Screen hof = run.Shot("hof.png");
   ASSERT_TRUE(hof.Valid());

@@ -1,6 +1,5 @@
 // The high-score table: the ranking passes, the file of five 16-byte records and its failures.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -14,7 +13,8 @@
 
 namespace {
 
-HighScoreEntry MakeEntry(const std::string& name, int16_t wins, uint16_t seat = 1, uint8_t human = 1) {
+HighScoreEntry MakeEntry(const std::string& name, int16_t wins, uint16_t seat = 1,
+                         uint8_t human = 1) {
   HighScoreEntry entry{};
   entry.Name[0] = static_cast<uint8_t>(name.size());
   std::memcpy(entry.Name + 1, name.data(), name.size());
@@ -34,8 +34,8 @@ class HighScoreTest : public ::testing::Test {
 
 struct RankCase {
   const char* what;
-  int16_t totals[6];    // positions 1..6, position 6 the new winner
-  int expected[5];      // the old positions that end up in places 1..5
+  int16_t totals[6];  // positions 1..6, position 6 the new winner
+  int expected[5];    // the old positions that end up in places 1..5
 };
 
 // Positions are told apart by their names "P1".."P6" and their seats.
@@ -116,7 +116,8 @@ TEST_F(HighScoreTest, AMissingFileLeavesTheTableAsItWas) {
 
 TEST_F(HighScoreTest, ALongerFileIsReadAsFarAsItsFirstFiveRecords) {
   std::string bytes;
-  for (int p = 1; p <= 6; ++p) bytes += ScoreRecord("N" + std::to_string(p), static_cast<int16_t>(p), 1, 1);
+  for (int p = 1; p <= 6; ++p)
+    bytes += ScoreRecord("N" + std::to_string(p), static_cast<int16_t>(p), 1, 1);
   WorkFolder::Write(HighScoreFileName, bytes);
   LoadHighScores();
   for (int p = 1; p <= 5; ++p) EXPECT_EQ(EntryName(HighScoreTable[p]), "N" + std::to_string(p));
@@ -134,7 +135,8 @@ TEST_F(HighScoreTest, AStoredNameLengthAboveNineIsCutToNine) {
 }
 
 TEST_F(HighScoreTest, AShortFileEndsTheProgramWithRunTimeError100) {
-  WorkFolder::Write(HighScoreFileName, ScoreRecord("Ann", 1, 1, 1) + ScoreRecord("Bob", 2, 2, 1) + "12345");
+  WorkFolder::Write(HighScoreFileName,
+                    ScoreRecord("Ann", 1, 1, 1) + ScoreRecord("Bob", 2, 2, 1) + "12345");
   EXPECT_EXIT(LoadHighScores(), testing::ExitedWithCode(100), "");
 }
 
@@ -151,8 +153,7 @@ TEST_F(HighScoreTest, AFailedWriteEndsWith101AndKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     SaveHighScores();
   };
-  EXPECT_EXIT(saveOnAFullDisk(),
-      testing::ExitedWithCode(101), "");
+  EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(101), "");
   EXPECT_EQ(WorkFolder::Read(HighScoreFileName), old);
   EXPECT_EQ(WorkFolder::LeftBeside(HighScoreFileName), std::vector<std::string>{});
 }

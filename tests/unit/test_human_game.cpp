@@ -29,8 +29,9 @@ struct Stop {
 // The window is closed once the computers have long finished (20 s on the virtual clock); at the
 // idle main screen that saves the game, while the car windows are open it saves nothing.
 Stop StopAfter(long long seed, int clicks) {
-  const ScriptRun run = RunScript(PlayingScript(clicks) + "wait 20000\nshot stop.png\nclose\n",
-                                  {.seed = seed, .files = {{"zarvok.usr", GamePlayerFile(HumanSetup)}}});
+  const ScriptRun run =
+      RunScript(PlayingScript(clicks) + "wait 20000\nshot stop.png\nclose\n",
+                {.seed = seed, .files = {{"zarvok.usr", GamePlayerFile(HumanSetup)}}});
   Stop stop;
   stop.saved = run.out.find("Zarvok V2.0") != std::string::npos;
   stop.screen = run.Shot("stop.png");
@@ -52,7 +53,8 @@ Stop AtThePick(const Stop& rest, const Stop& pick, const Stop& after) {
   std::copy(rolled.lastDice, rolled.lastDice + 6, stop.game.seats[1].lastDice);
   stop.game.seats[1].diceSum = rolled.diceSum;
   stop.moveKindsKnown = after.rolls == pick.rolls;
-  for (int k = 1; k <= 4; ++k) stop.game.moveKind[k] = stop.moveKindsKnown ? after.game.moveKind[k] : 0;
+  for (int k = 1; k <= 4; ++k)
+    stop.game.moveKind[k] = stop.moveKindsKnown ? after.game.moveKind[k] : 0;
   return stop;
 }
 
@@ -80,10 +82,10 @@ bool SameDice(const SavedSeat& a, const SavedSeat& b) {
   return std::equal(a.lastDice, a.lastDice + 6, b.lastDice) && a.diceSum == b.diceSum;
 }
 
-
 std::vector<Stop> StopsAfterEachClick(long long seed, int clicks) {
   std::vector<std::future<Stop>> runs;
-  for (int k = 0; k <= clicks; ++k) runs.push_back(std::async(std::launch::async, StopAfter, seed, k));
+  for (int k = 0; k <= clicks; ++k)
+    runs.push_back(std::async(std::launch::async, StopAfter, seed, k));
   std::vector<Stop> stops;
   for (auto& run : runs) stops.push_back(run.get());
   return stops;
@@ -118,7 +120,8 @@ void CheckClick(const Stop& a, const Stop& b, Seen& seen) {
       startCars = true;
       if (b.offering && b.moveKindsKnown) {
         // Out of the start only on a 1 or 6, onto an entry hole not held by an own car.
-        EXPECT_EQ(b.game.moveKind[k] > 0, EntryRoll(d) && !entryHeld) << "car " << k << ", die " << d;
+        EXPECT_EQ(b.game.moveKind[k] > 0, EntryRoll(d) && !entryHeld)
+            << "car " << k << ", die " << d;
       }
     }
     if (startCars && !EntryRoll(d) && !b.offering) ++seen.rollsWithoutEntry;
@@ -169,8 +172,9 @@ void CheckClick(const Stop& a, const Stop& b, Seen& seen) {
   } else {
     bool turns = false;
     for (int n2 = 1; n2 < static_cast<int>(computerRolls); ++n2)
-      turns = turns || (OneTurn(a.game.seats[2], b.game.seats[2], n2) &&
-                        OneTurn(a.game.seats[4], b.game.seats[4], static_cast<int>(computerRolls) - n2));
+      turns = turns ||
+              (OneTurn(a.game.seats[2], b.game.seats[2], n2) &&
+               OneTurn(a.game.seats[4], b.game.seats[4], static_cast<int>(computerRolls) - n2));
     EXPECT_TRUE(turns) << computerRolls << " rolls of seats 2 and 4, one turn each";
     ++seen.turnsPassed;
   }

@@ -25,9 +25,7 @@
 namespace {
 class MainScreenButtons : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StartDrawingSession();
-  }
+  void SetUp() override { StartDrawingSession(); }
   void TearDown() override {
     while (TopWindow) PopWindow();
     MainWindow = nullptr;
@@ -90,7 +88,8 @@ TEST_F(MainScreenButtons, BarIsAnUnmovableWindowWithTheEightButtonsInOrder) {
     EXPECT_EQ(area->Y1, b.y1 - 275);
     EXPECT_EQ(area->X2, b.x2 - 1);
     EXPECT_EQ(area->Y2, b.y2 - 275);
-    EXPECT_EQ(ClickAreaAt(MainWindow, static_cast<uint16_t>((b.x1 + b.x2) / 2), static_cast<uint16_t>((b.y1 + b.y2) / 2)),
+    EXPECT_EQ(ClickAreaAt(MainWindow, static_cast<uint16_t>((b.x1 + b.x2) / 2),
+                          static_cast<uint16_t>((b.y1 + b.y2) / 2)),
               area);
     EXPECT_EQ(area->Enabled, 1);
     EXPECT_EQ(area->Hover, 0);
@@ -101,7 +100,8 @@ TEST_F(MainScreenButtons, BarIsAnUnmovableWindowWithTheEightButtonsInOrder) {
 TEST_F(MainScreenButtons, DieButtonRollsForTheSavedGameWhenOneIsInProgress) {
   CurrentPlayer = 2;
   for (int seat = 1; seat <= SeatCount; ++seat)
-    for (int car = 1; car <= CarsPerSeat; ++car) CarPositions[car][seat] = static_cast<int16_t>(car);
+    for (int car = 1; car <= CarsPerSeat; ++car)
+      CarPositions[car][seat] = static_cast<int16_t>(car);
   DrawMainScreen();
   ASSERT_NE(FindClickArea(MainWindow, 1), nullptr);
   EXPECT_EQ(FindClickArea(MainWindow, 1)->Handler, DiceButtonHandler);

@@ -80,7 +80,9 @@ int CountOf(const ScreenCopy& s, PixelRect r, int colour) {
 }
 bool HasCar(const ScreenCopy& s, HolePoint h) { return CountNot(s, InsideOf(h), 7) > 20; }
 // Black pixels right of and below the car, where the race wins stand.
-bool HasNumber(const ScreenCopy& s, HolePoint h) { return CountOf(s, {h.X + 5, h.Y + 5, h.X + 13, h.Y + 9}, 0) > 0; }
+bool HasNumber(const ScreenCopy& s, HolePoint h) {
+  return CountOf(s, {h.X + 5, h.Y + 5, h.X + 13, h.Y + 9}, 0) > 0;
+}
 
 struct Frame {
   const char* name;
@@ -124,7 +126,8 @@ TEST(MainScreen, PanelsStandWhereTheyBelongWithTheirEdges) {
     frames.push_back({"type box", SeatPlaces[seat].typeBox, 15, 0, 1, true});
     frames.push_back({"name box", SeatPlaces[seat].nameBox, 15, 0, 1, true});
   }
-  for (const Frame& f : frames) EXPECT_TRUE(ShowsFrame(s, f.r, f.light, f.dark, f.width, f.raised)) << f.name;
+  for (const Frame& f : frames)
+    EXPECT_TRUE(ShowsFrame(s, f.r, f.light, f.dark, f.width, f.raised)) << f.name;
 }
 
 TEST(MainScreen, FillsOfTheLeftColumnAndTheBoard) {
@@ -160,7 +163,8 @@ TEST(MainScreen, FillsOfTheLeftColumnAndTheBoard) {
   // The seat corners in the seats' colours around their holes and boxes, the middle of the
   // cross in grey around the middle hole.
   const std::vector<PixelRect> holes = HoleBoxes();
-  const PixelRect corners[5] = {{}, {491, 347, 626, 462}, {114, 347, 249, 462}, {114, 18, 249, 133}, {491, 18, 626, 133}};
+  const PixelRect corners[5] = {
+      {}, {491, 347, 626, 462}, {114, 347, 249, 462}, {114, 18, 249, 133}, {491, 18, 626, 133}};
   for (int seat = 1; seat <= 4; ++seat) {
     std::vector<PixelRect> skip = holes;
     skip.push_back(SeatPlaces[seat].typeBox);
@@ -172,9 +176,11 @@ TEST(MainScreen, FillsOfTheLeftColumnAndTheBoard) {
 
 TEST(MainScreen, HomeLanesAreCrossHatchedInTheSeatsColours) {
   const ScreenCopy s = MainScreenOf(PlainPlayerFile());
-  const PixelRect insides[5] = {{}, {344, 294, 396, 420}, {164, 216, 306, 264}, {344, 60, 396, 186}, {434, 216, 576, 264}};
+  const PixelRect insides[5] = {
+      {}, {344, 294, 396, 420}, {164, 216, 306, 264}, {344, 60, 396, 186}, {434, 216, 576, 264}};
   for (int seat = 1; seat <= 4; ++seat)
-    EXPECT_TRUE(ShowsPattern(s, insides[seat], XHatchFill, SeatColour[seat], HoleBoxes())) << "lane of seat " << seat;
+    EXPECT_TRUE(ShowsPattern(s, insides[seat], XHatchFill, SeatColour[seat], HoleBoxes()))
+        << "lane of seat " << seat;
 }
 
 TEST(MainScreen, TrackIsTwoNestedCrossOutlinesSunkIn) {
@@ -209,7 +215,8 @@ TEST(MainScreen, TrackIsTwoNestedCrossOutlinesSunkIn) {
         for (const PixelRect& h : holes) covered = covered || h.Contains(x, y);
         if (covered) continue;
         ++seen;
-        ASSERT_EQ(CopyPixel(s, x, y), expected[static_cast<std::size_t>(y) * 640 + x]) << "at " << x << "," << y;
+        ASSERT_EQ(CopyPixel(s, x, y), expected[static_cast<std::size_t>(y) * 640 + x])
+            << "at " << x << "," << y;
       }
     EXPECT_GT(seen, 10);
   }
@@ -241,9 +248,11 @@ TEST(MainScreen, SavedGameShowsTheCarsOfThePresentSeatsWhereTheyStood) {
   PutInt16(file, 3, Offset::Type, 3);  // seat 3 Empty
   PutByte(file, 1, Offset::CurrentPlayer, 1);
   // Cars on their start holes, the track, the home holes and the middle; seat 3's on the track.
-  const int positions[5][5] = {{}, {0, 1, 10, 68, 72}, {0, 30, 2, 70, 71}, {0, 12, 20, 33, 45}, {0, 5, 40, 3, 69}};
+  const int positions[5][5] = {
+      {}, {0, 1, 10, 68, 72}, {0, 30, 2, 70, 71}, {0, 12, 20, 33, 45}, {0, 5, 40, 3, 69}};
   for (int seat = 1; seat <= 4; ++seat)
-    for (int car = 1; car <= 4; ++car) PutCarPosition(file, car, seat, static_cast<int16_t>(positions[seat][car]));
+    for (int car = 1; car <= 4; ++car)
+      PutCarPosition(file, car, seat, static_cast<int16_t>(positions[seat][car]));
   const ScreenCopy s = MainScreenOf(file);
 
   std::set<std::pair<int, int>> withCar;
@@ -285,12 +294,14 @@ TEST(MainScreen, RaceWinsStandUnderTheCarsOnlyWithTheDragRaceOption) {
   };
   for (const Wins& w : {Wins{1, 2, "2"}, Wins{4, 4, "12"}, Wins{2, 1, "0"}}) {
     const HolePoint h = HoleOf(w.car, w.seat);
-    EXPECT_TRUE(ShowsDrawing(on, 7, [&] {
-      SetColor(0);
-      CurrentFont = Font9A;
-      SetTextJustify(CenterText, CenterText);
-      DrawText(h.X + 10, h.Y + 5, w.text);
-    })) << "seat " << w.seat << ", car " << w.car;
+    EXPECT_TRUE(ShowsDrawing(on, 7,
+                             [&] {
+                               SetColor(0);
+                               CurrentFont = Font9A;
+                               SetTextJustify(CenterText, CenterText);
+                               DrawText(h.X + 10, h.Y + 5, w.text);
+                             }))
+        << "seat " << w.seat << ", car " << w.car;
   }
 }
 
@@ -303,7 +314,8 @@ TEST(MainScreen, DiceHistoryRowsShowTheSeatsColoursAndSums) {
     SCOPED_TRACE("seat " + std::to_string(seat));
     const int y = 116 + 19 * (seat - 1);
     // The gaps between the six small dice show the row's colour.
-    for (int gap = 20; gap <= 64; gap += 11) EXPECT_TRUE(ShowsFill(s, {gap, y + 1, gap, y + 12}, SeatColour[seat]));
+    for (int gap = 20; gap <= 64; gap += 11)
+      EXPECT_TRUE(ShowsFill(s, {gap, y + 1, gap, y + 12}, SeatColour[seat]));
     EXPECT_TRUE(ShowsFill(s, {9, y + 1, 90, y + 1}, SeatColour[seat]));
     EXPECT_TRUE(ShowsDrawing(s, SeatColour[seat], [&] {
       SetColor(0);
@@ -335,7 +347,8 @@ int DieButtonValue(const ScreenCopy& s) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
       grid += CountOf(s, {45 + 9 * c, 303 + 9 * r, 51 + 9 * c, 310 + 9 * r}, 4) > 0 ? 'o' : '.';
-  const char* faces[7] = {"", "....o....", "..o...o..", "..o.o.o..", "o.o...o.o", "o.o.o.o.o", "o.oo.oo.o"};
+  const char* faces[7] = {"",          "....o....", "..o...o..", "..o.o.o..",
+                          "o.o...o.o", "o.o.o.o.o", "o.oo.oo.o"};
   for (int v = 1; v <= 6; ++v)
     if (grid == faces[v]) return v;
   return 0;
@@ -345,7 +358,8 @@ int Dashes(const ScreenCopy& s, const std::vector<std::pair<int, int>>& points, 
   for (auto [dx, dy] : points) {
     bool full = true;
     for (int i = 0; i <= 5; ++i)
-      full = full && (top ? CopyPixel(s, 42 + dx + i, 293 + dy) == 8 : CopyPixel(s, 42 + dx, 293 + dy + i) == 0);
+      full = full && (top ? CopyPixel(s, 42 + dx + i, 293 + dy) == 8
+                          : CopyPixel(s, 42 + dx, 293 + dy + i) == 0);
     n += full;
   }
   return n;
@@ -360,8 +374,11 @@ TEST(MainScreen, DieButtonShowsARandomFaceOfARealDie) {
     const ScreenCopy s = MainScreenOf(PlainPlayerFile(), seed);
     const int v = DieButtonValue(s);
     ASSERT_GE(v, 1) << "the pips form a face";
-    EXPECT_EQ(Dashes(s, {{9, 2}, {23, 6}, {5, 6}, {27, 2}, {18, 2}, {14, 6}, {16, 4}}, true), topOf[v]);
-    EXPECT_EQ(Dashes(s, {{31, 10}, {35, 24}, {35, 6}, {31, 28}, {31, 19}, {35, 15}, {33, 17}}, false), sideOf[v]);
+    EXPECT_EQ(Dashes(s, {{9, 2}, {23, 6}, {5, 6}, {27, 2}, {18, 2}, {14, 6}, {16, 4}}, true),
+              topOf[v]);
+    EXPECT_EQ(
+        Dashes(s, {{31, 10}, {35, 24}, {35, 6}, {31, 28}, {31, 19}, {35, 15}, {33, 17}}, false),
+        sideOf[v]);
     values.insert(v);
   }
   EXPECT_GT(values.size(), 1u) << "each start draws its own face";

@@ -66,7 +66,8 @@ class MouseControlTest : public ::testing::Test {
   // after them, then the closing click.
   ModalRun RunDialog(const Speeds& start, const std::vector<int>& steps, int closeWith) {
     SetDriver(start);
-    return RunModal({"", ClickAreas(steps), AreaClick(closeWith)}, [] { MouseControlDialog(113, 147); });
+    return RunModal({"", ClickAreas(steps), AreaClick(closeWith)},
+                    [] { MouseControlDialog(113, 147); });
   }
 };
 }  // namespace
@@ -123,7 +124,12 @@ TEST_F(MouseControlTest, ArrowsStepWithinZeroToHundredAndOkSendsTheValues) {
       {"each row its own value", {50, 50, 50}, {4, 4, 4, 5, 5, 8}, 2, {53, 48, 51}, {53, 48, 51}},
       {"kept at the ends", {0, 100, 1}, {3, 3, 6, 7, 7}, 2, {0, 100, 0}, {0, 100, 0}},
       {"from the top end down", {100, 1, 99}, {3, 6, 8, 8}, 2, {99, 2, 100}, {99, 2, 100}},
-      {"above 100 goes to 100 either way", {150, 101, 200}, {4, 5}, 2, {100, 100, 200}, {100, 100, 200}},
+      {"above 100 goes to 100 either way",
+       {150, 101, 200},
+       {4, 5},
+       2,
+       {100, 100, 200},
+       {100, 100, 200}},
       {"cancel discards every step", {50, 50, 50}, {4, 4, 6, 7}, 1, {52, 51, 49}, {50, 50, 50}},
       {"OK without a step", {7, 150, 0}, {}, 2, {7, 150, 0}, {7, 150, 0}},
   };
@@ -159,8 +165,9 @@ TEST_F(MouseControlTest, CancelledStepsAreNotThereWhenTheDialogOpensAgain) {
 
 TEST_F(MouseControlTest, MainButtonOpensTheDialogAndClicksOnClosing) {
   SetDriver({50, 50, 50});
-  const ModalRun run = RunModal({"", "", ClickAreas({4, 4, 7}) + AreaClick(2)},
-                                [] { MouseControlClick(MainWindow, FindClickArea(MainWindow, 2)); });
+  const ModalRun run = RunModal({"", "", ClickAreas({4, 4, 7}) + AreaClick(2)}, [] {
+    MouseControlClick(MainWindow, FindClickArea(MainWindow, 2));
+  });
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(Driver(), (Speeds{52, 50, 49}));
   // The button's click with the press, then the 500 Hz click when the window has closed.
@@ -184,10 +191,10 @@ TEST(MouseControl, OkSpeedsReachTheDriverAndThePlayerFile) {
   // values; a confirmed quit keeps them.
   const std::string open = Click(30, 359), ok = Click(272, 269), cancel = Click(272, 187);
   const std::string steps = Click(226, 198) + Click(226, 198) + Click(142, 266);
-  const ScriptRun run = RunScript(StartUpScript() + open + steps + ok + "wait 300\n" + open +
-                                      "move 600 60\nwait 50\nshot again.png\n" + cancel +
-                                      "wait 300\nclose\n",
-                                  {.files = {{"zarvok.usr", PlayerFileWith({})}}});
+  const ScriptRun run =
+      RunScript(StartUpScript() + open + steps + ok + "wait 300\n" + open +
+                    "move 600 60\nwait 50\nshot again.png\n" + cancel + "wait 300\nclose\n",
+                {.files = {{"zarvok.usr", PlayerFileWith({})}}});
   ASSERT_EQ(run.exitCode, 1) << run.err;
   const ScreenCopy again = ToCopy(run.Shot("again.png"));
   EXPECT_TRUE(ShowsValue(again, 184, 189, "52"));

@@ -56,8 +56,8 @@ testing::AssertionResult SameRect(const ScreenCopy& a, const ScreenCopy& b, int 
 testing::AssertionResult ShowsType(const ScreenCopy& screen, int seat, PlayerType type) {
   const int16_t y = static_cast<int16_t>(SeatY(seat));
   const ScreenCopy expected = Drawn(screen, [&] {
-    DrawPanel(352, y + 30, 388, y + 66, 15, 0, static_cast<uint8_t>(Players[seat].Colour), SolidFill,
-              1, true);
+    DrawPanel(352, y + 30, 388, y + 66, 15, 0, static_cast<uint8_t>(Players[seat].Colour),
+              SolidFill, 1, true);
     if (type == PlayerType::Human) DrawIcon(355, y + 33, HumanIcon, 0);
     if (type == PlayerType::Computer) DrawIcon(355, y + 35, ComputerIcon, 0);
     if (type == PlayerType::Empty) DrawIcon(357, y + 35, EmptySeatIcon, 0);
@@ -92,7 +92,8 @@ class OptionsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     OpenGameTable();
-    SetSeatTypes({PlayerType::Human, PlayerType::Computer, PlayerType::Computer, PlayerType::Computer});
+    SetSeatTypes(
+        {PlayerType::Human, PlayerType::Computer, PlayerType::Computer, PlayerType::Computer});
   }
   void TearDown() override { CloseGameTable(); }
   static ModalRun Run(const std::vector<std::string>& scripts) {
@@ -116,9 +117,9 @@ TEST_F(OptionsScreenTest, OpensThreeWindowsWithTheInstructionsAndTheSeatBoxes) {
   EXPECT_EQ(w.mouseY, 365);
 
   const std::vector<AreaSnapshot> areas = {
-      {1, 5, 10, 131, 35, 1},    {2, 5, 95, 131, 120, 1},   {3, 5, 180, 131, 205, 1},
-      {4, 5, 265, 131, 290, 1},  {5, 50, 40, 86, 76, 1},    {6, 50, 125, 86, 161, 1},
-      {7, 50, 210, 86, 246, 1},  {8, 50, 295, 86, 331, 1},  {9, 64, 340, 94, 371, 1},
+      {1, 5, 10, 131, 35, 1},     {2, 5, 95, 131, 120, 1},  {3, 5, 180, 131, 205, 1},
+      {4, 5, 265, 131, 290, 1},   {5, 50, 40, 86, 76, 1},   {6, 50, 125, 86, 161, 1},
+      {7, 50, 210, 86, 246, 1},   {8, 50, 295, 86, 331, 1}, {9, 64, 340, 94, 371, 1},
       {10, 99, 340, 131, 371, 1},
   };
   ASSERT_EQ(w.areas.size(), areas.size());
@@ -134,7 +135,8 @@ TEST_F(OptionsScreenTest, OpensThreeWindowsWithTheInstructionsAndTheSeatBoxes) {
 
   const ScreenCopy& s = w.screen;
   // Sunken frames: dark top-left, light bottom-right, and the fills.
-  const int frames[3][5] = {{152, 182, 301, 298, 11}, {439, 182, 588, 298, 11}, {302, 52, 438, 428, 3}};
+  const int frames[3][5] = {
+      {152, 182, 301, 298, 11}, {439, 182, 588, 298, 11}, {302, 52, 438, 428, 3}};
   for (const auto& f : frames) {
     EXPECT_EQ(CopyPixel(s, f[0], f[1]), 0);
     EXPECT_EQ(CopyPixel(s, f[2], f[3]), 15);
@@ -152,7 +154,7 @@ TEST_F(OptionsScreenTest, OpensThreeWindowsWithTheInstructionsAndTheSeatBoxes) {
       {226, 288, "ESC to save name.", 14}, {513, 192, "DRAG RACE enabled", 3},
       {513, 208, "will add a twist", 3},   {513, 224, "when landing on an", 3},
       {513, 240, "opponent.  See the", 3}, {513, 256, "docs for more info", 3},
-      {513, 272, "Press \"Ok\" when", 14},  {513, 288, "complete.", 14},
+      {513, 272, "Press \"Ok\" when", 14}, {513, 288, "complete.", 14},
   };
   for (const Text& t : texts) EXPECT_TRUE(ShowsText(s, t.x, t.y, t.text, Font14A, 0, t.face));
   EXPECT_TRUE(ShowsText(s, 336, 402, "DRAG RACE", Font9A, 0, 14));
@@ -182,12 +184,13 @@ TEST_F(OptionsScreenTest, OpensThreeWindowsWithTheInstructionsAndTheSeatBoxes) {
 }
 
 TEST_F(OptionsScreenTest, TypeClicksCycleSeatsTwoToFourAndSeatOneKeepsItsType) {
-  const ModalRun run = Run({"", TypeClick(2), TypeClick(2), TypeClick(2), TypeClick(2), TypeClick(1),
-                            TypeClick(4)});
+  const ModalRun run =
+      Run({"", TypeClick(2), TypeClick(2), TypeClick(2), TypeClick(2), TypeClick(1), TypeClick(4)});
   ASSERT_EQ(run.waits.size(), 7u);
   const PlayerType order[] = {PlayerType::Computer, PlayerType::Empty, PlayerType::Human,
                               PlayerType::Computer, PlayerType::Empty};
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsType(run.waits[i].screen, 2, order[i])) << "click " << i;
+  for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(ShowsType(run.waits[i].screen, 2, order[i])) << "click " << i;
   EXPECT_EQ(Players[2].Type, PlayerType::Empty);
   // Seat 1: a beep, nothing else.
   EXPECT_EQ(Players[1].Type, PlayerType::Human);
@@ -295,7 +298,8 @@ TEST_F(OptionsScreenTest, OkResetsTheGame) {
     EXPECT_TRUE(holeIsEmpty(BoardEntry(k, 4)));  // the Empty seat
   }
   for (int p = FirstTrackPosition; p <= MiddlePosition; ++p)
-    for (int s = 1; s <= SeatCount; ++s) EXPECT_TRUE(holeIsEmpty(BoardEntry(p, s))) << p << " " << s;
+    for (int s = 1; s <= SeatCount; ++s)
+      EXPECT_TRUE(holeIsEmpty(BoardEntry(p, s))) << p << " " << s;
   // Every dice history row as drawn from 1..6 and the sum 21.
   const ScreenCopy rows = Drawn(after, [] { DrawDiceHistory(0); });
   EXPECT_TRUE(SameRect(after, rows, 8, 116, 91, 116 + 19 * 3 + 13));

@@ -35,22 +35,26 @@ std::string BusyFile() {
     PutByte(file, seat, Reserved22, static_cast<uint8_t>(0xA0 + seat));
     PutByte(file, seat, Reserved22 + 1, 0x5A);
     PutByte(file, seat, Reserved87, 0x77);
-    for (int i = Reserved95; i < RecordBytes; ++i) PutByte(file, seat, i, static_cast<uint8_t>(i * seat));
+    for (int i = Reserved95; i < RecordBytes; ++i)
+      PutByte(file, seat, i, static_cast<uint8_t>(i * seat));
     // The car rows of the other records and the settings bytes of records 2..4.
     for (int row = 1; row <= 4; ++row)
       if (row != seat)
         for (int b = 0; b < 10; ++b) PutByte(file, seat, CarRows + 10 * (row - 1) + b, 0xC3);
     if (seat > 1)
-      for (int b = Sound; b <= CurrentPlayer; ++b) PutByte(file, seat, b, static_cast<uint8_t>(0x10 + b));
+      for (int b = Sound; b <= CurrentPlayer; ++b)
+        PutByte(file, seat, b, static_cast<uint8_t>(0x10 + b));
     PutByte(file, seat, InRace, seat == 3 ? 1 : 0);
     for (int n = 0; n < 6; ++n)
       PutInt16(file, seat, LastDice + 2 * n, static_cast<int16_t>((n + seat) % 6 + 1));
     PutInt16(file, seat, DiceSum, 21);
-    for (int car = 1; car <= 4; ++car) PutInt16(file, seat, RaceWins + 2 * (car - 1), static_cast<int16_t>(car % 3));
+    for (int car = 1; car <= 4; ++car)
+      PutInt16(file, seat, RaceWins + 2 * (car - 1), static_cast<int16_t>(car % 3));
   }
   const int16_t positions[4][4] = {{1, 12, 30, 70}, {2, 40, 5, 6}, {67, 3, 72, 68}, {4, 4, 9, 71}};
   for (int car = 1; car <= 4; ++car)
-    for (int seat = 1; seat <= 4; ++seat) PutCarPosition(file, car, seat, positions[car - 1][seat - 1]);
+    for (int seat = 1; seat <= 4; ++seat)
+      PutCarPosition(file, car, seat, positions[car - 1][seat - 1]);
   PutInt16(file, 2, CarRows + 10 * 1 + 8, 16);  // car 2's MoveKind slot
   PutByte(file, 1, Sound, 0);
   PutByte(file, 1, DragRace, 0);
@@ -168,22 +172,42 @@ TEST(PlayerFile, ForeignValuesAreReplacedBySoundOnes) {
        [](std::string& f) { PutInt16(f, 2, Colour, 14); }},
       {"colour 15 is kept", [](std::string& f) { PutInt16(f, 2, Colour, 15); }, none},
       {"name box past the right edge",
-       [](std::string& f) { PutInt16(f, 1, NameBoxX, 551); PutInt16(f, 1, NameBoxY, 300); },
-       [](std::string& f) { PutInt16(f, 1, NameBoxX, 496); PutInt16(f, 1, NameBoxY, 437); }},
-      {"name box touching the right edge is kept", [](std::string& f) { PutInt16(f, 1, NameBoxX, 550); }, none},
+       [](std::string& f) {
+         PutInt16(f, 1, NameBoxX, 551);
+         PutInt16(f, 1, NameBoxY, 300);
+       },
+       [](std::string& f) {
+         PutInt16(f, 1, NameBoxX, 496);
+         PutInt16(f, 1, NameBoxY, 437);
+       }},
+      {"name box touching the right edge is kept",
+       [](std::string& f) { PutInt16(f, 1, NameBoxX, 550); }, none},
       {"name box above the top", [](std::string& f) { PutInt16(f, 3, NameBoxY, -1); },
        [](std::string& f) { PutInt16(f, 3, NameBoxY, 23); }},
       {"icon box below the bottom", [](std::string& f) { PutInt16(f, 2, TypeIconY, 444); },
        [](std::string& f) { PutInt16(f, 2, TypeIconY, 352); }},
-      {"icon box left of the screen", [](std::string& f) { PutInt16(f, 4, TypeIconX, -5); PutInt16(f, 4, TypeIconY, 10); },
-       [](std::string& f) { PutInt16(f, 4, TypeIconX, 585); PutInt16(f, 4, TypeIconY, 92); }},
+      {"icon box left of the screen",
+       [](std::string& f) {
+         PutInt16(f, 4, TypeIconX, -5);
+         PutInt16(f, 4, TypeIconY, 10);
+       },
+       [](std::string& f) {
+         PutInt16(f, 4, TypeIconX, 585);
+         PutInt16(f, 4, TypeIconY, 92);
+       }},
       {"sound 7", [](std::string& f) { PutByte(f, 1, Sound, 7); },
        [](std::string& f) { PutByte(f, 1, Sound, 1); }},
       {"drag race 255", [](std::string& f) { PutByte(f, 1, DragRace, 255); },
        [](std::string& f) { PutByte(f, 1, DragRace, 1); }},
       {"die values 7 and -1",
-       [](std::string& f) { PutInt16(f, 2, LastDice, 7); PutInt16(f, 4, LastDice + 10, -1); },
-       [](std::string& f) { PutInt16(f, 2, LastDice, 0); PutInt16(f, 4, LastDice + 10, 0); }},
+       [](std::string& f) {
+         PutInt16(f, 2, LastDice, 7);
+         PutInt16(f, 4, LastDice + 10, -1);
+       },
+       [](std::string& f) {
+         PutInt16(f, 2, LastDice, 0);
+         PutInt16(f, 4, LastDice + 10, 0);
+       }},
       {"die value 0 is kept", [](std::string& f) { PutInt16(f, 3, LastDice + 4, 0); }, none},
       {"delay factor 0", [](std::string& f) { PutByte(f, 1, Delay, 0); },
        [](std::string& f) { PutByte(f, 1, Delay, 15); }},
@@ -192,13 +216,36 @@ TEST(PlayerFile, ForeignValuesAreReplacedBySoundOnes) {
       {"delay factor 1 is kept", [](std::string& f) { PutByte(f, 1, Delay, 1); }, none},
       {"delay factor 25 is kept", [](std::string& f) { PutByte(f, 1, Delay, 25); }, none},
       {"a sound game is kept", game, none},
-      {"current player 5", [&](std::string& f) { game(f); PutByte(f, 1, CurrentPlayer, 5); }, noGame},
+      {"current player 5",
+       [&](std::string& f) {
+         game(f);
+         PutByte(f, 1, CurrentPlayer, 5);
+       },
+       noGame},
       {"current player on an Empty seat",
-       [&](std::string& f) { game(f); PutInt16(f, 3, Type, 3); }, noGame},
+       [&](std::string& f) {
+         game(f);
+         PutInt16(f, 3, Type, 3);
+       },
+       noGame},
       {"car in another car's starting hole",
-       [&](std::string& f) { game(f); PutCarPosition(f, 1, 2, 3); }, noGame},
-      {"car at position 0", [&](std::string& f) { game(f); PutCarPosition(f, 4, 4, 0); }, noGame},
-      {"car on the starting line", [&](std::string& f) { game(f); PutCarPosition(f, 2, 1, 73); }, noGame},
+       [&](std::string& f) {
+         game(f);
+         PutCarPosition(f, 1, 2, 3);
+       },
+       noGame},
+      {"car at position 0",
+       [&](std::string& f) {
+         game(f);
+         PutCarPosition(f, 4, 4, 0);
+       },
+       noGame},
+      {"car on the starting line",
+       [&](std::string& f) {
+         game(f);
+         PutCarPosition(f, 2, 1, 73);
+       },
+       noGame},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -45,11 +45,12 @@ TEST(SoundToggle, EachBulbClickFlipsTheSettingAndOnlySwitchingOffIsHeard) {
   };
   const Case cases[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {0, 0}, {0, 1}, {0, 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("sound " + std::to_string(c.startOn) + ", " + std::to_string(c.clicks) + " clicks");
+    SCOPED_TRACE("sound " + std::to_string(c.startOn) + ", " + std::to_string(c.clicks) +
+                 " clicks");
     const FileSettings settings{.sound = c.startOn};
-    const ScriptRun run = RunScript(StartUpScript() + OpenSound + Repeat(Bulb, c.clicks) + Ok +
-                                        "wait 300\nclose\n",
-                                    {.files = {{"zarvok.usr", PlayerFileWith(settings)}}});
+    const ScriptRun run =
+        RunScript(StartUpScript() + OpenSound + Repeat(Bulb, c.clicks) + Ok + "wait 300\nclose\n",
+                  {.files = {{"zarvok.usr", PlayerFileWith(settings)}}});
     ASSERT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "Zarvok V2.0\n");
 
@@ -72,9 +73,8 @@ TEST(SoundToggle, EachBulbClickFlipsTheSettingAndOnlySwitchingOffIsHeard) {
 }
 
 TEST(SoundToggle, SwitchedOffSilencesEverySoundAndIsKeptForTheNextStart) {
-  const ScriptRun first =
-      RunScript(StartUpScript() + OpenSound + Bulb + Ok + "wait 300\nclose\n",
-                {.files = {{"zarvok.usr", PlayerFileWith({})}}});
+  const ScriptRun first = RunScript(StartUpScript() + OpenSound + Bulb + Ok + "wait 300\nclose\n",
+                                    {.files = {{"zarvok.usr", PlayerFileWith({})}}});
   ASSERT_EQ(first.exitCode, 1) << first.err;
   const std::string saved = first.File("zarvok.usr");
   ASSERT_EQ(SettingsInFile(saved).sound, 0);
@@ -139,9 +139,10 @@ TEST(SoundToggle, WindowShowsTitleTextBulbAndOkButton) {
 TEST(SoundToggle, ClicksOutsideTheTwoButtonsDoNothing) {
   const std::string elsewhere = Click(200, 160) + Click(160, 190) + Click(120, 200) +
                                 Click(30, 359) /* main button 2 */ + Click(400, 400);
-  const ScriptRun run = RunScript(StartUpScript() + OpenSound + Away + "shot before.png\n" +
-                                      elsewhere + Away + "shot after.png\n" + Ok + "wait 300\nclose\n",
-                                  {.files = {{"zarvok.usr", PlayerFileWith({})}}});
+  const ScriptRun run =
+      RunScript(StartUpScript() + OpenSound + Away + "shot before.png\n" + elsewhere + Away +
+                    "shot after.png\n" + Ok + "wait 300\nclose\n",
+                {.files = {{"zarvok.usr", PlayerFileWith({})}}});
   ASSERT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.Shot("before.png").pixels, run.Shot("after.png").pixels);
   EXPECT_EQ(Frequencies(TonesAfter(run, StartUpToneCount({}))), (std::vector<unsigned>{800, 800}));
@@ -160,5 +161,6 @@ TEST(SoundToggle, ClosingPutsThePointerOnTheButtonAndTheButtonsBack) {
   // The window is gone: nothing of its cyan is left.
   EXPECT_EQ(closed.Count(113, 147, 289, 206, 3), 0);
   EXPECT_TRUE(ShowsTitle(ToCopy(reopened), 201, 157, "SOUND TOGGLE", 3));
-  EXPECT_EQ(Frequencies(TonesAfter(run, StartUpToneCount({}))), (std::vector<unsigned>{800, 800, 800}));
+  EXPECT_EQ(Frequencies(TonesAfter(run, StartUpToneCount({}))),
+            (std::vector<unsigned>{800, 800, 800}));
 }

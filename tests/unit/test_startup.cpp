@@ -14,14 +14,18 @@ namespace {
 // The welcome window (fill 7) at the top left.
 bool WelcomeShown(const Screen& s) { return s.Count(22, 22, 268, 133, 7) > 247 * 112 * 6 / 10; }
 // Nothing but the black desktop beside the options screen.
-bool BareDesktop(const Screen& s) { return s.Filled(0, 300, 150, 479, 0) && s.Filled(600, 0, 639, 479, 0); }
+bool BareDesktop(const Screen& s) {
+  return s.Filled(0, 300, 150, 479, 0) && s.Filled(600, 0, 639, 479, 0);
+}
 // The two start-up buttons (fill 9) with their yellow (14) labels.
 bool ChoiceShown(const Screen& s) {
   return s.Count(173, 280, 351, 292, 9) > 179 * 13 / 2 && s.Count(173, 280, 351, 292, 14) > 30 &&
          s.Count(389, 280, 567, 292, 9) > 179 * 13 / 2 && s.Count(389, 280, 567, 292, 14) > 30;
 }
 // The turn label under the title, filled with the colour of the seat to play (8: nobody).
-bool TurnLabelColour(const Screen& s, int colour) { return s.Count(9, 258, 90, 276, colour) > 82 * 19 / 2; }
+bool TurnLabelColour(const Screen& s, int colour) {
+  return s.Count(9, 258, 90, 276, colour) > 82 * 19 / 2;
+}
 // Pixels of the board's middle band that differ between two shots.
 int BoardChanges(const Screen& a, const Screen& b) {
   int n = 0;
@@ -45,7 +49,8 @@ std::string SavedGame() {
 }  // namespace
 
 TEST(Startup, FirstRunShowsWelcomeAndOptionsOnTheBlackDesktopThenTheChoice) {
-  const ScriptRun run = RunScript("wait 3000\nshot welcome.png\n" + OptionsOk + "shot choice.png\n");
+  const ScriptRun run =
+      RunScript("wait 3000\nshot welcome.png\n" + OptionsOk + "shot choice.png\n");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   const Screen welcome = run.Shot("welcome.png"), choice = run.Shot("choice.png");
   ASSERT_TRUE(welcome.Valid() && choice.Valid());
@@ -65,7 +70,8 @@ TEST(Startup, WelcomeComesOnlyWhilePlayerOneIsExactlyPCUSER) {
     const char* name;
     bool welcome;
   };
-  const Case cases[] = {{"PCUSER", true}, {"pcuser", false}, {"PCUSERS", false}, {"PCUSE", false}, {"Ann", false}};
+  const Case cases[] = {
+      {"PCUSER", true}, {"pcuser", false}, {"PCUSERS", false}, {"PCUSE", false}, {"Ann", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ScriptRun run = RunScript(UntilChoice + "shot start.png\n",
@@ -132,8 +138,9 @@ TEST(Startup, AComputerLeftToPlayPlaysOnTheDieClick) {
 
 TEST(Startup, ResetDropsTheSavedGame) {
   const std::string file = SavedGame();
-  const ScriptRun reset = RunScript(UntilChoice + ChooseReset + OptionsOk + "shot main.png\nclose\n",
-                                    {.files = {{"zarvok.usr", file}}});
+  const ScriptRun reset =
+      RunScript(UntilChoice + ChooseReset + OptionsOk + "shot main.png\nclose\n",
+                {.files = {{"zarvok.usr", file}}});
   ASSERT_EQ(reset.exitCode, 1);
   EXPECT_EQ(reset.out, "Zarvok V2.0\n");
   const Screen main = reset.Shot("main.png");
@@ -148,8 +155,9 @@ TEST(Startup, ResetDropsTheSavedGame) {
 TEST(Startup, WithoutASavedGameTheDieStartsANewGame) {
   for (const std::string& choice : {ChooseContinue, ChooseReset + OptionsOk}) {
     SCOPED_TRACE(choice);
-    const ScriptRun run = RunScript(UntilChoice + choice + "shot main.png\n" + "click 50 311\nwait 1500\nshot race.png\n",
-                                    {.files = {{"zarvok.usr", PlainPlayerFile()}}});
+    const ScriptRun run = RunScript(
+        UntilChoice + choice + "shot main.png\n" + "click 50 311\nwait 1500\nshot race.png\n",
+        {.files = {{"zarvok.usr", PlainPlayerFile()}}});
     const Screen main = run.Shot("main.png"), race = run.Shot("race.png");
     ASSERT_TRUE(main.Valid() && race.Valid());
     EXPECT_TRUE(TurnLabelColour(main, 8));

@@ -140,7 +140,9 @@ TEST_F(StrokedTextTest, SizesGrowAndTheHeightMatchesTheDrawing) {
 
 TEST_F(StrokedTextTest, CharactersWithoutAGlyphTakeNoRoom) {
   SetTextStyle(TriplexFont, HorizDir, 2);
-  EXPECT_EQ(StrokedTextWidth("A\x01" "B\x7F"), StrokedTextWidth("AB"));
+  EXPECT_EQ(StrokedTextWidth("A\x01"
+                             "B\x7F"),
+            StrokedTextWidth("AB"));
   EXPECT_EQ(StrokedTextWidth(""), 0);
   EXPECT_GT(StrokedTextWidth(" "), 0);
 }

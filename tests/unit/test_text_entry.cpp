@@ -25,7 +25,9 @@ constexpr int WX1 = 200, WY1 = 200, WX2 = 330, WY2 = 230;
 constexpr int FirstBoxX = WX1 + 6, BoxY = WY1 + 4;
 const std::string Settle = "wait 20\n";  // lets the field draw itself before a snapshot
 
-PixelRect Box(int i) { return {FirstBoxX + 13 * (i - 1), BoxY, FirstBoxX + 13 * (i - 1) + 10, BoxY + 16}; }
+PixelRect Box(int i) {
+  return {FirstBoxX + 13 * (i - 1), BoxY, FirstBoxX + 13 * (i - 1) + 10, BoxY + 16};
+}
 
 std::vector<int> BoxPixels(const ScreenCopy& s, int i) {
   std::vector<int> pixels;
@@ -38,7 +40,8 @@ std::vector<int> BoxPixels(const ScreenCopy& s, int i) {
 // A box without a character: the sunken magenta box alone.
 bool BlankBox(const ScreenCopy& s, int i) {
   const PixelRect r = Box(i);
-  return ShowsFrame(s, r, 15, 0, 1, false) && ShowsFill(s, {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}, 5);
+  return ShowsFrame(s, r, 15, 0, 1, false) &&
+         ShowsFill(s, {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}, 5);
 }
 // A box with a character: the sunken box with white pixels on the magenta.
 bool CharacterBox(const ScreenCopy& s, int i) {
@@ -138,7 +141,8 @@ TEST_F(TextEntry, BackspaceTakesTheLastCharacterAndBeepsOnABlankField) {
   ASSERT_EQ(e.run.waits.size(), 2u);
   const ScreenCopy &start = e.run.waits[0].screen, &after = e.run.waits[1].screen;
   // The rest moves one box to the right; a blank box comes in on the left.
-  for (int i = 5; i <= 9; ++i) EXPECT_EQ(BoxPixels(after, i), BoxPixels(start, i - 1)) << "box " << i;
+  for (int i = 5; i <= 9; ++i)
+    EXPECT_EQ(BoxPixels(after, i), BoxPixels(start, i - 1)) << "box " << i;
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(BlankBox(after, i)) << "box " << i;
   EXPECT_TRUE(e.run.tones.empty());
   EXPECT_EQ(e.result, "ANNIK");

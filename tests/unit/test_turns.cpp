@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint64_t DF = 15;         // the delay factor of the table
+constexpr uint64_t DF = 15;          // the delay factor of the table
 constexpr uint64_t T = 2 * DF + 14;  // one beep
 constexpr uint64_t RollMs = 3 * (T + 3 * DF + T + 5 * DF);
 const std::vector<unsigned> RollTones = {8000, 10000, 8000, 10000, 8000, 10000};
@@ -131,8 +131,12 @@ struct PassCase {
 TEST_F(TurnTest, TheTurnPassesUnlessOneOrSixAndSkipsEmptySeats) {
   constexpr PlayerType H = PlayerType::Human, E = PlayerType::Empty;
   const PassCase cases[] = {
-      {{H, H, H, H}, 2, 3, 3}, {{H, H, E, H}, 2, 3, 4}, {{H, H, E, H}, 4, 2, 1},
-      {{H, H, E, H}, 2, 6, 2}, {{H, H, E, H}, 2, 1, 2}, {{H, E, E, E}, 1, 4, 1},
+      {{H, H, H, H}, 2, 3, 3},
+      {{H, H, E, H}, 2, 3, 4},
+      {{H, H, E, H}, 4, 2, 1},
+      {{H, H, E, H}, 2, 6, 2},
+      {{H, H, E, H}, 2, 1, 2},
+      {{H, E, E, E}, 1, 4, 1},
       {{E, H, E, E}, 2, 5, 2},
       // A saved game from a foreign file may hand the turn to an Empty seat: it moves on.
       {{H, E, H, H}, 2, 6, 3},
@@ -228,8 +232,8 @@ TEST_F(ComputerTurnTest, AComputerRollsAgainAfterOneOrSixThenHandsOverToTheHuman
 }
 
 TEST_F(ComputerTurnTest, AComputerOnlyGameRunsToItsEnd) {
-  SetSeatTypes({PlayerType::Computer, PlayerType::Computer, PlayerType::Computer,
-                PlayerType::Computer});
+  SetSeatTypes(
+      {PlayerType::Computer, PlayerType::Computer, PlayerType::Computer, PlayerType::Computer});
   RandSeed = 2024;
   CurrentPlayer = 1;
   Feed("");

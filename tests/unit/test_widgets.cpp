@@ -23,9 +23,7 @@ class Widgets : public ::testing::Test {
     StartDrawingSession();
     VideoClear();
   }
-  void TearDown() override {
-    StopDrawingSession();
-  }
+  void TearDown() override { StopDrawingSession(); }
   static void Paint(PixelRect r, uint8_t colour) {
     SetFillStyle(SolidFill, colour);
     Bar(r.x1, r.y1, r.x2, r.y2);
@@ -73,7 +71,8 @@ TEST_F(Widgets, PanelDrawsItsFramesAndFillsOrKeepsTheInside) {
     SCOPED_TRACE(c.name);
     PaintNoiseScreen(random);
     const ScreenCopy before = CopyScreen();
-    DrawPanel(c.r.x1, c.r.y1, c.r.x2, c.r.y2, c.light, c.dark, c.fill, c.pattern, c.width, c.raised);
+    DrawPanel(c.r.x1, c.r.y1, c.r.x2, c.r.y2, c.light, c.dark, c.fill, c.pattern, c.width,
+              c.raised);
     const ScreenCopy after = CopyScreen();
     EXPECT_EQ(ChangedOutside(before, after, c.r), 0);
     EXPECT_TRUE(ShowsFrame(after, c.r, c.light, c.dark, c.width, c.raised));
@@ -82,7 +81,8 @@ TEST_F(Widgets, PanelDrawsItsFramesAndFillsOrKeepsTheInside) {
     if (c.fill == 0) {
       for (int y = inside.y1; y <= inside.y2; ++y)
         for (int x = inside.x1; x <= inside.x2; ++x)
-          ASSERT_EQ(CopyPixel(after, x, y), CopyPixel(before, x, y)) << "inside at " << x << "," << y;
+          ASSERT_EQ(CopyPixel(after, x, y), CopyPixel(before, x, y))
+              << "inside at " << x << "," << y;
     } else if (c.pattern == SolidFill) {
       EXPECT_TRUE(ShowsFill(after, inside, c.fill));
     } else {
@@ -126,7 +126,8 @@ TEST_F(Widgets, OutlinedTextHasTheFaceOverAOnePixelOutline) {
     return CopyScreen();
   };
   const ScreenCopy face = drawnAt(300, 200);
-  const ScreenCopy around[] = {drawnAt(300, 199), drawnAt(301, 200), drawnAt(300, 201), drawnAt(299, 200)};
+  const ScreenCopy around[] = {drawnAt(300, 199), drawnAt(301, 200), drawnAt(300, 201),
+                               drawnAt(299, 200)};
 
   Paint({0, 0, 639, 479}, 7);
   OutlinedText(300, 200, text, 14, 1);
@@ -224,7 +225,9 @@ namespace {
 int RowY(int seat) { return 116 + 19 * (seat - 1); }
 PixelRect RowRect(int seat) { return {8, RowY(seat), 91, RowY(seat) + 13}; }
 // The 10 x 10 small die k (1 = newest, on the left) of a row.
-PixelRect SmallDie(int seat, int k) { return {10 + 11 * (k - 1), RowY(seat) + 2, 19 + 11 * (k - 1), RowY(seat) + 11}; }
+PixelRect SmallDie(int seat, int k) {
+  return {10 + 11 * (k - 1), RowY(seat) + 2, 19 + 11 * (k - 1), RowY(seat) + 11};
+}
 
 std::vector<int> Pixels(const ScreenCopy& s, PixelRect r) {
   std::vector<int> pixels;
@@ -236,7 +239,8 @@ std::vector<int> Pixels(const ScreenCopy& s, PixelRect r) {
 
 TEST_F(Widgets, DiceHistoryRowIsASunkenPanelInTheSeatsColourWithSixDiceAndTheSum) {
   for (int seat = 1; seat <= SeatCount; ++seat)
-    for (int k = 0; k < DiceHistoryLength; ++k) Players[seat].LastDice[k] = static_cast<int16_t>(k + 1);
+    for (int k = 0; k < DiceHistoryLength; ++k)
+      Players[seat].LastDice[k] = static_cast<int16_t>(k + 1);
   PaintNoiseScreen(random);
   DrawDiceHistory(0);
   const ScreenCopy s = CopyScreen();
@@ -276,7 +280,8 @@ TEST_F(Widgets, DiceHistorySumIsRightAlignedInTwoPlaces) {
   const ScreenCopy s = CopyScreen();
   auto units = [&](int seat) {
     std::vector<bool> black;
-    for (int colour : Pixels(s, {84, RowY(seat) + 2, 90, RowY(seat) + 12})) black.push_back(colour == 0);
+    for (int colour : Pixels(s, {84, RowY(seat) + 2, 90, RowY(seat) + 12}))
+      black.push_back(colour == 0);
     return black;
   };
   EXPECT_EQ(units(1), units(2));
@@ -315,8 +320,10 @@ TEST_F(Widgets, SeatPanelsShowTheTypeBoxAndTheNameBoxOfEachSeat) {
   for (int seat = 1; seat <= SeatCount; ++seat) {
     SCOPED_TRACE("seat " + std::to_string(seat));
     const PlayerRecord& p = Players[seat];
-    EXPECT_TRUE(ShowsFrame(s, {p.TypeIconX, p.TypeIconY, p.TypeIconX + 36, p.TypeIconY + 36}, 15, 0, 1, true));
-    EXPECT_TRUE(ShowsFrame(s, {p.NameBoxX, p.NameBoxY, p.NameBoxX + 89, p.NameBoxY + 20}, 15, 0, 1, true));
+    EXPECT_TRUE(ShowsFrame(s, {p.TypeIconX, p.TypeIconY, p.TypeIconX + 36, p.TypeIconY + 36}, 15, 0,
+                           1, true));
+    EXPECT_TRUE(
+        ShowsFrame(s, {p.NameBoxX, p.NameBoxY, p.NameBoxX + 89, p.NameBoxY + 20}, 15, 0, 1, true));
     // The grey name box holds the name in black with a white outline, centred at (x + 45, y + 11).
     const PixelRect name{p.NameBoxX + 1, p.NameBoxY + 1, p.NameBoxX + 88, p.NameBoxY + 19};
     EXPECT_GT(CountColour(s, name, 0), 10);

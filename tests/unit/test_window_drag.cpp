@@ -196,8 +196,8 @@ TEST_F(WindowDragTest, AMovableWindowLandsWhereTheOutlineStoppedInsideTheScreen)
     SCOPED_TRACE(c.name);
     PaintNoiseScreen(random);
     desktop = CopyScreen();
-    Push(100, 100, 300, 250);      // movable: 200 across, 150 down
-    Push(400, 50, 600, 200);       // unmovable, above it
+    Push(100, 100, 300, 250);  // movable: 200 across, 150 down
+    Push(400, 50, 600, 200);   // unmovable, above it
     SetWindowMovable(TopWindow, 0);
     WindowRecord* dragged = Drag(150, 150, {{330, 40}, {c.endX, c.endY}});
     ASSERT_EQ(dragged, stack[0].record);

@@ -47,7 +47,7 @@ TEST_F(WindowStackTest, PushThenPopLeavesEveryPixelAsBefore) {
     const ScreenCopy before = CopyScreen();
     PushWindow(b.x1, b.y1, b.x2, b.y2);
     EXPECT_TRUE(SameScreen(before, CopyScreen()));  // pushing draws nothing
-    PaintNoise(random, b.x1, b.y1, b.x2, b.y2);  // the window's contents
+    PaintNoise(random, b.x1, b.y1, b.x2, b.y2);     // the window's contents
     PopWindow();
     EXPECT_TRUE(SameScreen(before, CopyScreen()));
     EXPECT_EQ(TopWindow, nullptr);
@@ -108,18 +108,17 @@ TEST_F(WindowStackTest, WindowAtFindsTheTopmostWindowStrictlyInsideItsFrame) {
     WindowRecord* expected;
   };
   const Case cases[] = {
-      {150, 150, lower},   // inside the lower window only
-      {260, 160, upper},   // inside both: the upper one wins
-      {100, 150, nullptr}, // on the lower window's left border line
-      {300, 120, nullptr}, // on its right border line
-      {150, 100, nullptr}, // on its top border line
-      {150, 200, nullptr}, // on its bottom border line
-      {250, 160, lower},   // on the upper window's left border, inside the lower one
-      {280, 150, lower},   // on the upper window's top border, inside the lower one
-      {350, 150, nullptr}, // on the upper window's top border, outside the lower one
-      {399, 299, upper},   // the last point inside the upper window
-      {0, 0, nullptr},
-      {639, 479, nullptr},
+      {150, 150, lower},    // inside the lower window only
+      {260, 160, upper},    // inside both: the upper one wins
+      {100, 150, nullptr},  // on the lower window's left border line
+      {300, 120, nullptr},  // on its right border line
+      {150, 100, nullptr},  // on its top border line
+      {150, 200, nullptr},  // on its bottom border line
+      {250, 160, lower},    // on the upper window's left border, inside the lower one
+      {280, 150, lower},    // on the upper window's top border, inside the lower one
+      {350, 150, nullptr},  // on the upper window's top border, outside the lower one
+      {399, 299, upper},    // the last point inside the upper window
+      {0, 0, nullptr},     {639, 479, nullptr},
   };
   for (const Case& c : cases)
     EXPECT_EQ(WindowAt(c.x, c.y), c.expected) << "point " << c.x << ", " << c.y;

@@ -26,14 +26,14 @@ struct KeyCode {
 const std::map<std::string, KeyCode>& KeyNames() {
   static const std::map<std::string, KeyCode> names = [] {
     std::map<std::string, KeyCode> m = {
-        {"esc", {0x01, false}},    {"enter", {0x1C, false}}, {"backspace", {0x0E, false}},
-        {"tab", {0x0F, false}},    {"space", {0x39, false}}, {"up", {0x48, true}},
-        {"down", {0x50, true}},    {"left", {0x4B, true}},   {"right", {0x4D, true}},
-        {"home", {0x47, true}},    {"end", {0x4F, true}},    {"pgup", {0x49, true}},
-        {"pgdn", {0x51, true}},    {"kp1", {0x4F, false}},   {"kp2", {0x50, false}},
-        {"kp3", {0x51, false}},    {"kp4", {0x4B, false}},   {"kp5", {0x4C, false}},
-        {"kp6", {0x4D, false}},    {"kp7", {0x47, false}},   {"kp8", {0x48, false}},
-        {"kp9", {0x49, false}},    {"kpenter", {0x1C, true}}, {"f11", {0x57, false}},
+        {"esc", {0x01, false}}, {"enter", {0x1C, false}},  {"backspace", {0x0E, false}},
+        {"tab", {0x0F, false}}, {"space", {0x39, false}},  {"up", {0x48, true}},
+        {"down", {0x50, true}}, {"left", {0x4B, true}},    {"right", {0x4D, true}},
+        {"home", {0x47, true}}, {"end", {0x4F, true}},     {"pgup", {0x49, true}},
+        {"pgdn", {0x51, true}}, {"kp1", {0x4F, false}},    {"kp2", {0x50, false}},
+        {"kp3", {0x51, false}}, {"kp4", {0x4B, false}},    {"kp5", {0x4C, false}},
+        {"kp6", {0x4D, false}}, {"kp7", {0x47, false}},    {"kp8", {0x48, false}},
+        {"kp9", {0x49, false}}, {"kpenter", {0x1C, true}}, {"f11", {0x57, false}},
         {"f12", {0x58, false}},
     };
     const char* letters = "qwertyuiop";
@@ -170,16 +170,21 @@ ScriptParseResult ParseScript(const std::string& text) {
       std::vector<uint8_t> codes;
       for (char c : typed) {
         std::string name;
-        if (c == ' ') name = "space";
-        else if (std::isupper(static_cast<unsigned char>(c))) name = std::string("shift+") + char(std::tolower(c));
-        else if (std::isalnum(static_cast<unsigned char>(c))) name = std::string(1, c);
-        else return fail(std::string("'type' takes letters, digits and spaces, not '") + c + "'");
+        if (c == ' ')
+          name = "space";
+        else if (std::isupper(static_cast<unsigned char>(c)))
+          name = std::string("shift+") + char(std::tolower(c));
+        else if (std::isalnum(static_cast<unsigned char>(c)))
+          name = std::string(1, c);
+        else
+          return fail(std::string("'type' takes letters, digits and spaces, not '") + c + "'");
         KeyScanCodes(name, codes);
       }
       addCodes(codes);
     } else if (command == "wait") {
       int ms = 0;
-      if (args.size() != 1 || !ParseNumber(args[0], ms)) return fail("'wait' needs a number of milliseconds");
+      if (args.size() != 1 || !ParseNumber(args[0], ms))
+        return fail("'wait' needs a number of milliseconds");
       pendingDelay += static_cast<uint32_t>(ms);
     } else if (command == "shot") {
       if (args.size() != 1) return fail("'shot' needs a file name");

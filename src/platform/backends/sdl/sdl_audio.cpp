@@ -42,11 +42,11 @@ uint16_t LastSetHz = 0;
 double LeadMs = 0;  // chosen when a tone starts from silence, kept until it ends
 
 // Audio thread state.
-double Phase = 0;          // in cycles, 0 <= Phase < 1
-float Level = 0;           // 0 silent .. 1 full
-uint16_t ToneHz = 0;       // the tone switched on (0 = off)
-uint16_t PlayingHz = 0;    // the frequency sounding, kept while the level ramps down
-double AudioMs = -1e9;     // the main thread's time of the next sample
+double Phase = 0;        // in cycles, 0 <= Phase < 1
+float Level = 0;         // 0 silent .. 1 full
+uint16_t ToneHz = 0;     // the tone switched on (0 = off)
+uint16_t PlayingHz = 0;  // the frequency sounding, kept while the level ramps down
+double AudioMs = -1e9;   // the main thread's time of the next sample
 // Added to the changes' times: a change that came too late for its place sounds at once and
 // moves the rest of its run of tones by as much, so that each keeps its length; back to 0 in
 // silence.
@@ -97,7 +97,8 @@ void FillAudio(void*, Uint8* stream, int length) {
     if (tail == head && ToneHz == 0 && Level <= 0.0f) LateMs = 0;
     if (ToneHz) PlayingHz = ToneHz;
     const float target = ToneHz ? 1.0f : 0.0f;
-    Level = Level < target ? std::min(target, Level + rampStep) : std::max(target, Level - rampStep);
+    Level =
+        Level < target ? std::min(target, Level + rampStep) : std::max(target, Level - rampStep);
     const double dt = static_cast<double>(PlayingHz) / Rate;
     if (Level <= 0.0f || dt >= 0.5) {
       out[i] = 0.0f;

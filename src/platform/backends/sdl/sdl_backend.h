@@ -93,8 +93,8 @@ double ClockNowMs();
 extern std::FILE* TraceFile;
 void TraceOpen();
 void TraceWrite(const char* format, ...) __attribute__((format(printf, 1, 2)));
-#define TRACE(...)                        \
-  do {                                    \
+#define TRACE(...)                          \
+  do {                                      \
     if (TraceFile) TraceWrite(__VA_ARGS__); \
   } while (0)
 void SeedFromEnvironment();

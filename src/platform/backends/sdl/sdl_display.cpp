@@ -29,8 +29,8 @@ bool SlowThisPresent = false;
 uint8_t Shown[PageBytes][4];  // page 0 of the four planes as last presented
 uint8_t Indexed[ScreenWidth * ScreenHeight];
 uint32_t Argb[16];
-bool Redraw = true;       // the window needs a present even without a change
-bool Pending = false;     // a change waits for the next display refresh
+bool Redraw = true;    // the window needs a present even without a change
+bool Pending = false;  // a change waits for the next display refresh
 double LastPresentMs = -1e9;
 double RefreshMs = 1000.0 / 60.0;
 double PresentCostMs = 0;  // how long the last present took
@@ -61,9 +61,7 @@ void ShowNotice(const char* text) {
   NoticeTimer = SDL_AddTimer(NoticeMs, NoticeOver, nullptr);
 }
 
-bool VideoChanged() {
-  return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0;
-}
+bool VideoChanged() { return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0; }
 
 void ReadRefreshRate() {
   SDL_DisplayMode mode;
@@ -82,7 +80,8 @@ int LargestScale() {
     usable.w = mode.w;
     usable.h = mode.h;
   }
-  return std::max(1, std::min(usable.w / ScreenWidth, (usable.h - DecorationHeight) / ScreenHeight));
+  return std::max(1,
+                  std::min(usable.w / ScreenWidth, (usable.h - DecorationHeight) / ScreenHeight));
 }
 
 // The picture in the renderer's real output, centred: by default the largest 4:3 picture that
@@ -112,8 +111,7 @@ void PlacePicture() {
 // The whole number the screen is enlarged by before the smooth scaling (0: the picture is a
 // whole-number scale and is drawn with nearest sampling straight away).
 int EnlargeScaleFor(const SDL_Rect& picture) {
-  if (picture.w % ScreenWidth == 0 && picture.w / ScreenWidth * ScreenHeight == picture.h)
-    return 0;
+  if (picture.w % ScreenWidth == 0 && picture.w / ScreenWidth * ScreenHeight == picture.h) return 0;
   return std::max(1, (picture.w + ScreenWidth - 1) / ScreenWidth);
 }
 
@@ -181,8 +179,9 @@ bool DisplayOpen() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   StartScale = LargestScale();
-  Window = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            ScreenWidth * StartScale, ScreenHeight * StartScale, SDL_WINDOW_RESIZABLE);
+  Window =
+      SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       ScreenWidth * StartScale, ScreenHeight * StartScale, SDL_WINDOW_RESIZABLE);
   if (!Window) return false;
   Renderer = SDL_CreateRenderer(Window, -1, 0);
   if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);

@@ -14,8 +14,8 @@ namespace {
 // An idle poll blocks at most this long, longer while nothing at all happens; every event
 // wakes it at once, and the game draws only right before a poll or a delay, which present.
 constexpr int IdleWaitMs = 10, LongIdleWaitMs = 250;
-constexpr int MaxWaitSliceMs = 20;   // a delay looks at signals at least this often
-constexpr double MaxCarriedMs = 1.0; // lateness of one delay taken off the next one
+constexpr int MaxWaitSliceMs = 20;    // a delay looks at signals at least this often
+constexpr double MaxCarriedMs = 1.0;  // lateness of one delay taken off the next one
 bool VideoStarted = false;
 int IdleWait = IdleWaitMs;
 double LastDelayEnd = -1e9;

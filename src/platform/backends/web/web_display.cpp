@@ -20,7 +20,8 @@ bool VideoChanged() { return std::memcmp(Shown, VideoMemory, sizeof Shown) != 0;
 
 // clang-format off
 EM_JS(void, PutOnCanvas, (const uint8_t* pixels, const uint8_t* palette), {
-  Module.zarvokShow(HEAPU8.subarray(pixels, pixels + 640 * 480), HEAPU8.subarray(palette, palette + 48));
+  Module.zarvokShow(HEAPU8.subarray(pixels, pixels + 640 * 480),
+                    HEAPU8.subarray(palette, palette + 48));
 });
 // clang-format on
 
