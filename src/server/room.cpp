@@ -9,27 +9,17 @@
 #include "platform/backends/room/room_wire.h"
 #include "server/client_message.h"
 #include "server/room_codes.h"
+#include "server/room_frames.h"
 
 namespace {
 const char* KindName(int kind) {
   return kind == 1 ? "human" : kind == 2 ? "computer" : "empty";
 }
 
-// A name from the player file as plain ASCII for JSON.
-std::string AsciiName(const std::string& name) {
-  std::string out;
-  for (char c : name) out += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F ? '?' : c;
-  return out;
-}
-
 uint32_t RandomSeed() {
   uint32_t seed = 0;
   if (getrandom(&seed, sizeof seed, 0) != sizeof seed) seed = static_cast<uint32_t>(time(nullptr));
   return seed;
-}
-
-uint16_t Get16(const std::string& s, std::size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
 }  // namespace
 
@@ -257,28 +247,23 @@ void Room::OnFrame(const std::string& frame) {
   } else if (kind == room_wire::ScreenChanges) {
     if (screen_.empty()) return;
     ApplyChanges(frame);
-  } else if (kind == room_wire::Tone && frame.size() == 11) {
+  } else if (kind == room_wire::Tone) {
+    uint16_t hz = 0;
     uint64_t at = 0;
-    for (int i = 0; i < 8; ++i) at |= static_cast<uint64_t>(static_cast<uint8_t>(frame[3 + static_cast<std::size_t>(i)])) << (8 * i);
-    Broadcast(std::make_shared<const std::string>("{\"type\":\"tone\",\"hz\":" +
-                                                  std::to_string(Get16(frame, 1)) +
-                                                  ",\"at\":" + std::to_string(at) + "}"));
-  } else if (kind == room_wire::Seats && frame.size() >= 2) {
-    std::size_t at = 1;
-    const int turn = static_cast<uint8_t>(frame[at++]);
-    std::array<Seat, 4> seats = seats_;
-    for (Seat& s : seats) {
-      if (at + 2 > frame.size()) return;
-      s.kind = static_cast<uint8_t>(frame[at]);
-      const std::size_t length = static_cast<uint8_t>(frame[at + 1]);
-      at += 2;
-      if (at + length > frame.size() || length > 9) return;
-      s.name = AsciiName(frame.substr(at, length));
-      at += length;
+    if (!ReadToneFrame(frame, hz, at)) return;
+    Broadcast(std::make_shared<const std::string>(
+        "{\"type\":\"tone\",\"hz\":" + std::to_string(hz) + ",\"at\":" + std::to_string(at) + "}"));
+  } else if (kind == room_wire::Seats) {
+    int turn = 0;
+    std::array<RoomFrameSeat, 4> read;
+    if (!ReadSeatsFrame(frame, turn, read)) return;
+    for (std::size_t i = 0; i < 4; ++i) {
+      Seat& s = seats_[i];
+      s.kind = read[i].kind;
+      s.name = read[i].name;
       if (s.kind != 1) s.takenBy.clear();
     }
-    seats_ = seats;
-    turn_ = turn <= 4 ? turn : 0;
+    turn_ = turn;
     for (const auto& p : people_) {
       p->seat = 0;
       for (int i = 0; i < 4; ++i)
@@ -289,20 +274,7 @@ void Room::OnFrame(const std::string& frame) {
 }
 
 void Room::ApplyChanges(const std::string& frame) {
-  // Checked whole before the screen changes: runs inside the screen, nothing left over.
-  for (std::size_t at = 1; at < frame.size();) {
-    if (frame.size() - at < 6) return;
-    const uint16_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    if (y >= 480 || width == 0 || x + width > 640 || frame.size() - at - 6 < width) return;
-    at += 6u + width;
-  }
-  for (std::size_t at = 1; at < frame.size();) {
-    const uint16_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    std::copy(frame.begin() + static_cast<std::ptrdiff_t>(at + 6),
-              frame.begin() + static_cast<std::ptrdiff_t>(at + 6 + width),
-              screen_.begin() + static_cast<std::ptrdiff_t>(room_wire::PaletteBytes + y * 640u + x));
-    at += 6u + width;
-  }
+  if (!ApplyScreenChanges(frame, screen_)) return;  // checked whole before the screen changes
   fullFrame_.reset();
   auto shared = std::make_shared<const std::string>(frame);
   for (const Client& c : clients_)
