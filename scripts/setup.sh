@@ -9,8 +9,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # building and running the game
-packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev hershey-fonts-data)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils python3
+packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev hershey-fonts-data libboost-dev)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils python3 haproxy
   openbox x11-utils x11-apps)  # the window tests: a window manager, xprop and xwininfo, xwd
 fuzz_packages=(clang libclang-rt-14-dev)
 # the web edition and its browser tests; npm only where no npm came with the node already there

@@ -6,9 +6,11 @@
 namespace {
 std::FILE* File = nullptr;
 uint64_t LastEventMs = 0;
+uint64_t Events = 0;
 
 void Line(uint64_t clockMs, const char* format, int a = 0, int b = 0) {
   if (File == nullptr) return;
+  ++Events;
   if (clockMs > LastEventMs)
     std::fprintf(File, "wait %llu\n", static_cast<unsigned long long>(clockMs - LastEventMs));
   LastEventMs = clockMs;
@@ -51,3 +53,5 @@ void RecordingClose() {
   if (File != nullptr) std::fclose(File);
   File = nullptr;
 }
+
+uint64_t RecordedEvents() { return Events; }

@@ -15,3 +15,5 @@ void RecordButtons(uint64_t clockMs, uint16_t before, uint16_t after);
 void RecordScanCode(uint64_t clockMs, uint8_t code, char typed);
 void RecordClose(uint64_t clockMs);
 void RecordingClose();
+// Events recorded so far (a backend tells by it whether a poll took input).
+uint64_t RecordedEvents();

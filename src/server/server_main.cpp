@@ -55,7 +55,12 @@ bool Number(const std::string& text, unsigned long long max, unsigned long long&
 int main(int argc, char** argv) {
   ServerOptions options;
   const fs::path folder = ProgramFolder();
+  // The room program beside the server (a build), or in the installed lib/zarvok/.
   options.room.program = folder / "zarvok-room";
+  std::error_code missing;
+  if (!fs::is_regular_file(options.room.program, missing) &&
+      fs::is_regular_file(folder / ".." / "lib" / "zarvok" / "zarvok-room", missing))
+    options.room.program = fs::canonical(folder / ".." / "lib" / "zarvok" / "zarvok-room", missing);
   bool siteGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];

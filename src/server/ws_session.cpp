@@ -100,8 +100,11 @@ void WsSession::OnMessage() {
   const std::string message = beast::buffers_to_string(buffer_.data());
   buffer_.consume(buffer_.size());
   if (closing_ || closeWhenSent_) return;
-  if (!TakeToken()) return Bad("too-fast");
-  if (!text) return Bad("binary");
+  if (!TakeToken()) return Bad("too-fast");  // dropped unread
+  if (!text) {
+    SendError("bad-message", "Messages are JSON text.");
+    return Bad("binary");
+  }
   if (message.size() > MaxMessageBytes) {
     SendError("too-big", "A message may have at most 4096 bytes.");
     return Bad("too-big");

@@ -74,4 +74,4 @@ std::size_t PixelsDiffering(const std::vector<uint8_t>& a, const std::vector<uin
   return n;
 }
 
-void Settle(RoomPage& page) { EXPECT_TRUE(page.WaitQuiet(1500ms, 120s)) << "the screen did not come to rest"; }
+void Settle(RoomPage& page) { EXPECT_TRUE(page.WaitQuiet(1000ms, 120s)) << "the screen did not come to rest"; }

@@ -24,6 +24,8 @@ listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $1, $6 }' <<<"$listing" | sort -k 2)
 expected=$(sort -k 2 <<'LIST'
 -rwxr-xr-x ./usr/games/zarvok
+-rwxr-xr-x ./usr/games/zarvok-server
+-rwxr-xr-x ./usr/lib/zarvok/zarvok-room
 -rw-r--r-- ./usr/share/applications/zarvok.desktop
 -rw-r--r-- ./usr/share/doc/zarvok/NOTICE
 -rw-r--r-- ./usr/share/doc/zarvok/README.md

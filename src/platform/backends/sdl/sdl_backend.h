@@ -79,3 +79,10 @@ void TraceWrite(const char* format, ...) __attribute__((format(printf, 1, 2)));
     if (TraceFile) TraceWrite(__VA_ARGS__); \
   } while (0)
 void SeedFromEnvironment();
+// ZARVOK_RECORD=FILE records the input as a script of zarvok-script (recording.h), with the
+// seed the game then runs with (ZARVOK_SEED's, or one from the clock).
+void RecordFromEnvironment();
+
+// sdl_waits.cpp: the recording's clock, as the script runner's virtual clock would run: the
+// pauses' lengths and a millisecond for every input poll that took no input.
+uint64_t RecordingClockMs();

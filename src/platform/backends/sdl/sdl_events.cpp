@@ -5,6 +5,7 @@
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/recording.h"
 
 namespace {
 bool Captured = false;
@@ -51,7 +52,9 @@ void FlushMotion() {
   if (MotionX == 0 && MotionY == 0) return;
   const double now = ClockNowMs();
   const double seconds = std::clamp((now - LastMotionMs) / 1000.0, MinMotionSeconds, MaxMotionSeconds);
+  const int x = MouseDriver.x, y = MouseDriver.y;
   MouseDriverMotion(MotionX, MotionY, seconds);
+  if (MouseDriver.x != x || MouseDriver.y != y) RecordMove(RecordingClockMs(), MouseDriver.x, MouseDriver.y);
   LastMotionMs = now;
   MotionX = MotionY = 0;
 }
@@ -59,6 +62,7 @@ void FlushMotion() {
 void SetButtons(uint16_t buttons) {
   FlushMotion();
   if (buttons == Buttons) return;
+  RecordButtons(RecordingClockMs(), Buttons, buttons);
   Buttons = buttons;
   MouseDriverSetButtons(buttons);
 }
@@ -82,8 +86,13 @@ void SetCaptured(bool captured) {
 }
 
 void DeliverKey(const PcScanCode& pc, bool released, char typed) {
-  if (pc.extended) DeliverScanCode(0xE0);
-  DeliverScanCode(static_cast<uint8_t>(released ? pc.code | 0x80 : pc.code), typed);
+  const uint8_t code = static_cast<uint8_t>(released ? pc.code | 0x80 : pc.code);
+  if (pc.extended) {
+    RecordScanCode(RecordingClockMs(), 0xE0, 0);
+    DeliverScanCode(0xE0);
+  }
+  RecordScanCode(RecordingClockMs(), code, typed);
+  DeliverScanCode(code, typed);
 }
 
 // The character the user's layout gives for the key just pressed: the text event SDL

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   TraceOpen();
   SeedFromEnvironment();
+  RecordFromEnvironment();
   SetProgramParameters(argc - 1, argv + 1, argv[0]);
   PlatformStartup(true);
   ZarvokMain();

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/random.h"
+#include "platform/recording.h"
 
 std::FILE* TraceFile = nullptr;
 
@@ -48,4 +49,14 @@ void SeedFromEnvironment() {
   }
   RandSeed = static_cast<uint32_t>(seed);
   FixedSeed = true;
+}
+
+void RecordFromEnvironment() {
+  const char* path = std::getenv("ZARVOK_RECORD");
+  if (!path || !*path) return;
+  if (!FixedSeed) {
+    RandSeed = BackendClockSeed();
+    FixedSeed = true;  // the recording names the seed the game runs with
+  }
+  if (!RecordingOpen(path, RandSeed)) std::fprintf(stderr, "zarvok: cannot write the recording %s\n", path);
 }

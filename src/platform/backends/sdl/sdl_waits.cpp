@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/mouse_driver.h"
+#include "platform/recording.h"
 
 namespace {
 // An idle poll blocks at most this long, longer while nothing at all happens; every event
@@ -20,8 +21,12 @@ int IdleWait = IdleWaitMs;
 double LastDelayEnd = -1e9;
 double LastDelayLate = 0;
 
+uint64_t RecordClock = 0;
+
 void AnswerCloseRequest() {
-  if (TakeCloseRequest()) OnCloseRequest();
+  if (!TakeCloseRequest()) return;
+  RecordClose(RecordClock);
+  OnCloseRequest();
 }
 
 // SDL falls back to drivers that show nothing (offscreen, dummy) when no display answers;
@@ -73,8 +78,17 @@ bool BackendOpenDisplay() {
 // The picture stays in the window until the program ends.
 void BackendCloseDisplay() {}
 
+uint64_t RecordingClockMs() { return RecordClock; }
+
 void BackendPollInput() {
   TRACE("poll");
+  const uint64_t recorded = RecordedEvents();
+  struct PollEnd {  // however the poll ends: one that took nothing lets a millisecond pass
+    uint64_t recorded;
+    ~PollEnd() {
+      if (RecordedEvents() == recorded) ++RecordClock;
+    }
+  } pollEnd{recorded};
   AnswerCloseRequest();
   if (!DisplayIsOpen()) return SleepMs(IdleWaitMs);
   if (EventsStartPoll()) {
@@ -100,6 +114,7 @@ void BackendPollInput() {
 }
 
 void BackendDelay(uint32_t ms) {
+  RecordClock += ms;
   const double start = ClockNowMs();
   // Successive pauses keep their sum: what one overslept is taken off the next.
   const double carried = start - LastDelayEnd < 2.0 ? std::min(LastDelayLate, MaxCarriedMs) : 0.0;
