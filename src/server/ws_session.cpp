@@ -14,6 +14,8 @@ constexpr std::size_t ReadLimit = 64 * 1024;    // a frame past this ends the co
 constexpr std::size_t MaxQueuedScreens = 8;     // then the client gets the whole screen instead
 constexpr std::size_t MaxQueuedTones = 256;     // then new tones are left out for it
 constexpr std::size_t MaxBadMessages = 20;      // then the client is disconnected
+// The kernel's share of a client's backlog: beyond it the backlog is ours, and bounded.
+constexpr int SendBufferBytes = 128 * 1024;
 
 std::string RoomOfTarget(std::string_view target) {
   const std::size_t query = target.find('?');
@@ -38,6 +40,8 @@ WsSession::~WsSession() = default;
 void WsSession::Run(http::request<http::string_body> request) {
   beast::error_code ec;
   address_ = beast::get_lowest_layer(ws_).socket().remote_endpoint(ec).address();
+  beast::get_lowest_layer(ws_).socket().set_option(
+      boost::asio::socket_base::send_buffer_size(SendBufferBytes), ec);
   code_ = RoomOfTarget(request.target());
   websocket::permessage_deflate deflate;
   deflate.server_enable = true;

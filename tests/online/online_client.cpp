@@ -122,7 +122,7 @@ RoomPage::~RoomPage() {
   }
 }
 
-bool RoomPage::Open(uint16_t port, const std::string& code) {
+bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
   ws_ = std::make_unique<websocket::stream<beast::tcp_stream>>(io_);
   websocket::permessage_deflate deflate;
   deflate.client_enable = true;
@@ -131,6 +131,10 @@ bool RoomPage::Open(uint16_t port, const std::string& code) {
   beast::error_code failure;
   bool done = false;
   auto& lowest = beast::get_lowest_layer(*ws_);
+  if (receiveBuffer > 0) {
+    lowest.socket().open(tcp::v4());
+    lowest.socket().set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+  }
   lowest.expires_after(20s);
   lowest.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [&](beast::error_code ec) {
     if (ec) {

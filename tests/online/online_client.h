@@ -54,8 +54,9 @@ class RoomPage {
  public:
   RoomPage();
   ~RoomPage();
-  // Opens ws://127.0.0.1:port/ws?room=code; false with Error() when it cannot.
-  bool Open(uint16_t port, const std::string& code);
+  // Opens ws://127.0.0.1:port/ws?room=code; false with Error() when it cannot. A receive
+  // buffer size (bytes, 0: the system's) makes a slow reader.
+  bool Open(uint16_t port, const std::string& code, int receiveBuffer = 0);
   void SendText(const std::string& text);
   void SendBinary(const std::string& data);
   // Join with this name and token, and wait for the welcome; false when none came.
