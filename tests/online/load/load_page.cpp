@@ -1,7 +1,11 @@
 // Room pages on a shared event loop, and a process's memory and processor time from /proc.
 #include "online/load/load_page.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <fstream>
@@ -23,27 +27,27 @@ void LoadPage::Start(uint16_t port, const std::string& code, const std::string& 
   outgoing_.push_back("{\"type\":\"join\",\"name\":\"" + name + "\",\"token\":\"" + token + "\"}");
   auto& lowest = beast::get_lowest_layer(ws_);
   lowest.expires_after(std::chrono::seconds(30));
-  lowest.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
-                       [self = shared_from_this(), code](beast::error_code ec) {
-                         if (ec) {
-                           self->error_ = "connect: " + ec.message();
-                           self->closed_ = true;
-                           return;
-                         }
-                         beast::get_lowest_layer(self->ws_).expires_never();
-                         self->ws_.set_option(
-                             websocket::stream_base::timeout::suggested(beast::role_type::client));
-                         self->ws_.async_handshake("127.0.0.1", "/ws?room=" + code, [self](beast::error_code e) {
-                           if (e) {
-                             self->error_ = "handshake: " + e.message();
-                             self->closed_ = true;
-                             return;
-                           }
-                           self->open_ = true;
-                           self->Read();
-                           self->WriteNext();
-                         });
-                       });
+  lowest.async_connect(
+      tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
+      [self = shared_from_this(), code](beast::error_code ec) {
+        if (ec) {
+          self->error_ = "connect: " + ec.message();
+          self->closed_ = true;
+          return;
+        }
+        beast::get_lowest_layer(self->ws_).expires_never();
+        self->ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        self->ws_.async_handshake("127.0.0.1", "/ws?room=" + code, [self](beast::error_code e) {
+          if (e) {
+            self->error_ = "handshake: " + e.message();
+            self->closed_ = true;
+            return;
+          }
+          self->open_ = true;
+          self->Read();
+          self->WriteNext();
+        });
+      });
 }
 
 void LoadPage::SendText(std::string text) {
@@ -70,16 +74,17 @@ void LoadPage::WriteNext() {
   if (outgoing_.empty() || writing_ || closed_) return;
   writing_ = true;
   ws_.text(true);
-  ws_.async_write(asio::buffer(outgoing_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-    self->writing_ = false;
-    if (ec) {
-      if (!self->closed_) self->error_ = "write: " + ec.message();
-      self->closed_ = true;
-      return;
-    }
-    self->outgoing_.pop_front();
-    self->WriteNext();
-  });
+  ws_.async_write(asio::buffer(outgoing_.front()),
+                  [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                    self->writing_ = false;
+                    if (ec) {
+                      if (!self->closed_) self->error_ = "write: " + ec.message();
+                      self->closed_ = true;
+                      return;
+                    }
+                    self->outgoing_.pop_front();
+                    self->WriteNext();
+                  });
 }
 
 void LoadPage::Read() {
@@ -101,6 +106,9 @@ void LoadPage::Read() {
       self->errors_.push_back(data);
     } else if (data.find("\"type\":\"tone\"") != std::string::npos) {
       ++self->tones_;
+      const std::size_t at = data.find("\"at\":");
+      if (at != std::string::npos)
+        self->toneTimes_.emplace_back(std::strtoull(data.c_str() + at + 5, nullptr, 10), Clock::now());
     } else if (data.find("\"type\":\"ended\"") != std::string::npos) {
       self->ended_ = true;
     }
@@ -121,17 +129,34 @@ void LoadPage::Apply(const std::string& d) {
     return;
   }
   auto get = [&](std::size_t i) {
-    return static_cast<std::size_t>(static_cast<uint8_t>(d[i]) | static_cast<uint8_t>(d[i + 1]) << 8);
+    return static_cast<std::size_t>(static_cast<uint8_t>(d[i]) | static_cast<uint8_t>(d[i + 1])
+                                                                     << 8);
   };
   for (std::size_t at = 1; at < d.size();) {
     if (d.size() - at < 6) return void(++badFrames_);
     const std::size_t y = get(at), x = get(at + 2), w = get(at + 4);
     at += 6;
     if (y >= 480 || x + w > 640 || d.size() - at < w) return void(++badFrames_);
-    std::copy(d.begin() + static_cast<std::ptrdiff_t>(at), d.begin() + static_cast<std::ptrdiff_t>(at + w),
+    std::copy(d.begin() + static_cast<std::ptrdiff_t>(at),
+              d.begin() + static_cast<std::ptrdiff_t>(at + w),
               screen_.begin() + static_cast<std::ptrdiff_t>(y * 640 + x));
     at += w;
   }
+}
+
+uint64_t LoadPage::WireBytesReceived() {
+  // Linux's struct tcp_info has tcpi_bytes_received (since 4.1) at byte 128, after the fields
+  // that the C library's older copy of the struct ends with.
+  constexpr std::size_t BytesReceivedAt = 128;
+  uint8_t info[256] = {};
+  socklen_t length = sizeof info;
+  if (::getsockopt(beast::get_lowest_layer(ws_).socket().native_handle(), IPPROTO_TCP, TCP_INFO, info,
+                   &length) != 0 ||
+      length < BytesReceivedAt + 8)
+    return 0;
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, info + BytesReceivedAt, sizeof bytes);
+  return bytes;
 }
 
 ProcessMemory MemoryOf(pid_t pid) {

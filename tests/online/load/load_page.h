@@ -17,7 +17,8 @@ class LoadPage : public std::enable_shared_from_this<LoadPage> {
   using Clock = std::chrono::steady_clock;
   explicit LoadPage(boost::asio::io_context& io);
   // Connects to ws://127.0.0.1:port/ws?room=code and joins with the name and token.
-  void Start(uint16_t port, const std::string& code, const std::string& name, const std::string& token);
+  void Start(uint16_t port, const std::string& code, const std::string& name,
+             const std::string& token);
   void SendText(std::string text);
   void Click(int x, int y);  // move, press, release
   void ClickHere();          // press and release where the pointer is
@@ -25,7 +26,7 @@ class LoadPage : public std::enable_shared_from_this<LoadPage> {
 
   bool Welcomed() const { return welcomed_; }
   bool Closed() const { return closed_; }
-  const std::string& Error() const { return error_; }  // a connection's failure
+  const std::string& Error() const { return error_; }                 // a connection's failure
   const std::vector<std::string>& Errors() const { return errors_; }  // the server's error messages
   const std::vector<uint8_t>& Screen() const { return screen_; }      // 640 x 480, empty before one
   std::size_t Screens() const { return screens_; }                    // binary frames applied
@@ -34,6 +35,10 @@ class LoadPage : public std::enable_shared_from_this<LoadPage> {
   std::size_t BytesReceived() const { return bytes_; }  // message bytes, after decompression
   Clock::time_point LastScreenAt() const { return lastScreen_; }
   std::size_t Tones() const { return tones_; }
+  // Each tone's `at` (the room's clock) and when it arrived.
+  const std::vector<std::pair<uint64_t, Clock::time_point>>& ToneTimes() const { return toneTimes_; }
+  // The bytes the connection received (TCP_INFO: frames as sent, compressed, the handshake too).
+  uint64_t WireBytesReceived();
   bool Ended() const { return ended_; }
   // Called with the time each binary frame arrived (benchmarks).
   std::function<void(Clock::time_point)> onScreen;
@@ -52,6 +57,7 @@ class LoadPage : public std::enable_shared_from_this<LoadPage> {
   std::vector<uint8_t> screen_;
   std::size_t screens_ = 0, fullScreens_ = 0, badFrames_ = 0, bytes_ = 0, tones_ = 0;
   Clock::time_point lastScreen_{};
+  std::vector<std::pair<uint64_t, Clock::time_point>> toneTimes_;
 };
 
 // The peak and current resident memory of a process in KB (VmHWM, VmRSS); 0 when unknown.

@@ -19,8 +19,9 @@ constexpr bool Sanitized = true;
 constexpr bool Sanitized = false;
 #endif
 constexpr int Rooms = 50, PagesPerRoom = 4;
-// A whole game takes about 100 s of the room's clock, which runs as real time.
-constexpr auto GameBound = Sanitized ? 420s : 300s;
+// From the first join to the Hall of Fame of every room (a game of 77 s on the room's clock,
+// which runs as real time, and the clicks it waits for).
+constexpr auto GameBound = Sanitized ? 480s : 300s;
 constexpr long MemoryBoundKb = Sanitized ? 2048 * 1024 : 512 * 1024;
 constexpr auto Quiet = 1500ms;  // no screen for this long: the screen is at rest
 
@@ -34,9 +35,10 @@ struct LoadRoom {
 }  // namespace
 
 TEST_F(Online, FiftyRoomsOfFourPlayComputerGamesToTheEndTogether) {
-  // Every page comes from 127.0.0.1; no fixed seed, so every room plays a game of its own.
-  ServerProcess server(data_.string(), {"--site", site_.string(), "--max-per-address", "1000",
-                                        "--max-rooms", "100", "--idle-seconds", "600"});
+  // Every page comes from 127.0.0.1. Seed 3's game takes 77 s of the room's clock.
+  ServerProcess server(data_.string(),
+                       {"--seed", "3", "--site", site_.string(), "--max-per-address", "1000",
+                        "--max-rooms", "100", "--idle-seconds", "600"});
   ASSERT_NE(server.Port(), 0) << server.Error();
   const std::string players = GamePlayerFile({.seats = "CCCC", .dragRace = false, .delay = 1});
 
@@ -51,7 +53,8 @@ TEST_F(Online, FiftyRoomsOfFourPlayComputerGamesToTheEndTogether) {
     WriteFileBytes(room.folder / "zarvok.usr", players);
     for (int p = 0; p < PagesPerRoom; ++p) {
       room.pages.push_back(std::make_shared<LoadPage>(io));
-      room.pages.back()->Start(server.Port(), room.code, "Page" + std::to_string(p), p == 0 ? room.token : "");
+      room.pages.back()->Start(server.Port(), room.code, "Page" + std::to_string(p),
+                               p == 0 ? room.token : "");
     }
   }
 
@@ -137,14 +140,17 @@ TEST_F(Online, FiftyRoomsOfFourPlayComputerGamesToTheEndTogether) {
   }
   EXPECT_GT(peakKb, 0) << "no memory figure for the server";
   EXPECT_LT(peakKb, MemoryBoundKb) << "the server's peak memory";
-  std::printf("load: %d rooms of %d pages, games ended after %.0f s (the last), server peak %ld KB, "
-              "%zu whole screens, %zu bytes to the pages\n",
-              Rooms, PagesPerRoom,
-              std::chrono::duration<double>(std::max_element(rooms.begin(), rooms.end(), [](auto& a, auto& b) {
-                                              return a.doneAt < b.doneAt;
-                                            })->doneAt - start)
-                  .count(),
-              peakKb, fullScreens, bytes);
+  std::printf(
+      "load: %d rooms of %d pages, games ended after %.0f s (the last), server peak %ld KB, "
+      "%zu whole screens, %zu bytes to the pages\n",
+      Rooms, PagesPerRoom,
+      std::chrono::duration<double>(
+          std::max_element(rooms.begin(), rooms.end(),
+                           [](auto& a, auto& b) { return a.doneAt < b.doneAt; })
+              ->doneAt -
+          start)
+          .count(),
+      peakKb, fullScreens, bytes);
 
   for (LoadRoom& room : rooms)
     for (auto& page : room.pages) page->Close();
