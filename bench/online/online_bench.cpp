@@ -100,8 +100,8 @@ class Bench {
     }
   }
 
-  // Every room's host takes the start-up choice, then (play) the die and the OKs the game puts
-  // the pointer on, until its Hall of Fame; or (no play) rests at the main screen. Runs until
+  // Every room's host takes the start-up choice, then (play) the die and, every 50 ms, the OKs
+  // the game puts the pointer on, until its Hall of Fame; or (no play) rests at the main screen. Runs until
   // every room is there or the bound passes; false then.
   bool Drive(bool play, std::chrono::seconds bound) {
     const auto start = Clock::now();
@@ -140,7 +140,7 @@ class Bench {
       }
       if (done == rooms_.size()) return true;
       if (now - start > bound) return false;
-      io_.run_for(250ms);
+      io_.run_for(50ms);
       io_.restart();
     }
   }
@@ -173,8 +173,9 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 // A game's pacing from its tones: wall time over the room's clock, between the first and the last
-// tone after the die, leaving out the intervals in which the game waited for a click (its
-// clock stands almost still then: the wall time exceeds it by more than 300 ms).
+// tone after the die. The game's waits for a click (its clock stands almost still then) last
+// at most the 50 ms between two clicks and count as they come; an interval whose wall time
+// exceeds its clock time by more than 300 ms is left out (a click that missed its window).
 double Pacing(const BenchRoom& room) {
   const auto& tones = room.pages[0]->ToneTimes();
   double wall = 0, clock = 0;
