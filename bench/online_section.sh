@@ -15,7 +15,11 @@ p95="$(field online_latency 3)"
 wire="$(field online_bytes 2)"
 idle="$(field online_idle_room 2)"
 capacity="$(field online_capacity 1)"
+cpu_model="$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
 echo "## Online rooms"
+echo
+echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) x ${cpu_model:-$(uname -m)} (kernel $(uname -r)),"
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end (the machine shared with other work)."
 echo
 echo "\`zarvok-online-bench\` (\`bench/online/online_bench.cpp\`, run by \`bench/online_measure.sh\`) starts"
 echo "\`zarvok-server\` on a loopback port with its rooms (\`zarvok-room\`, one process each) and drives them"

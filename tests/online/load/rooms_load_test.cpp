@@ -18,7 +18,9 @@ constexpr bool Sanitized = true;
 #else
 constexpr bool Sanitized = false;
 #endif
-constexpr int Rooms = 50, PagesPerRoom = 4;
+// The sanitizers' build runs the server, the rooms and these pages' compression several times
+// slower (Beast's zlib unoptimised): a fifth of the rooms gives it the same share of its time.
+constexpr int Rooms = Sanitized ? 10 : 50, PagesPerRoom = 4;
 // From the first join to the Hall of Fame of every room (a game of 77 s on the room's clock,
 // which runs as real time, and the clicks it waits for).
 constexpr auto GameBound = Sanitized ? 480s : 300s;
@@ -34,7 +36,7 @@ struct LoadRoom {
 };
 }  // namespace
 
-TEST_F(Online, FiftyRoomsOfFourPlayComputerGamesToTheEndTogether) {
+TEST_F(Online, FiftyRoomsOfFourPlayComputerGamesToTheEndTogether) {  // ten in the sanitizers' build
   // Every page comes from 127.0.0.1. Seed 3's game takes 77 s of the room's clock.
   ServerProcess server(data_.string(),
                        {"--seed", "3", "--site", site_.string(), "--max-per-address", "1000",
@@ -151,6 +153,7 @@ TEST_F(Online, FiftyRoomsOfFourPlayComputerGamesToTheEndTogether) {
           start)
           .count(),
       peakKb, fullScreens, bytes);
+  std::fflush(stdout);
 
   for (LoadRoom& room : rooms)
     for (auto& page : room.pages) page->Close();
