@@ -26,7 +26,8 @@ endforeach()
 # The server's readers need no game: only their own sources, with the same instrumentation.
 foreach(name client_message room_frames)
   add_executable(fuzz_${name} ${ZARVOK_FUZZ_DIR}/${name}_fuzzer.cpp
-                 src/server/client_message.cpp src/server/room_codes.cpp src/server/room_frames.cpp)
+                 src/server/client_message.cpp src/server/json_reader.cpp src/server/room_codes.cpp
+                 src/server/room_frames.cpp src/server/room_screen.cpp)
   target_include_directories(fuzz_${name} PRIVATE src)
   target_compile_options(fuzz_${name} PRIVATE ${ZARVOK_WARNINGS} ${ZARVOK_FUZZ_FLAGS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)

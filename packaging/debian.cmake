@@ -6,7 +6,9 @@ if(TARGET zarvok)
   set(ZARVOK_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR}/debian)
   set(ZARVOK_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/zarvok.6.gz)
   set(ZARVOK_DEB_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
-  foreach(pair "zarvok.6;${ZARVOK_MAN_PAGE}" "changelog.Debian;${ZARVOK_DEB_CHANGELOG}")
+  set(ZARVOK_SERVER_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/zarvok-server.6.gz)
+  foreach(pair "zarvok.6;${ZARVOK_MAN_PAGE}" "changelog.Debian;${ZARVOK_DEB_CHANGELOG}"
+               "zarvok-server.6;${ZARVOK_SERVER_MAN_PAGE}")
     list(GET pair 0 source)
     list(GET pair 1 packed)
     add_custom_command(
@@ -16,8 +18,12 @@ if(TARGET zarvok)
       DEPENDS ${ZARVOK_DEBIAN_DIR}/${source}
       COMMENT "Compressing ${source}")
   endforeach()
-  add_custom_target(zarvok_debian_docs ALL DEPENDS ${ZARVOK_MAN_PAGE} ${ZARVOK_DEB_CHANGELOG})
+  add_custom_target(zarvok_debian_docs ALL
+                    DEPENDS ${ZARVOK_MAN_PAGE} ${ZARVOK_DEB_CHANGELOG} ${ZARVOK_SERVER_MAN_PAGE})
   install(FILES ${ZARVOK_MAN_PAGE} DESTINATION share/man/man6)
+  if(TARGET zarvok-server)
+    install(FILES ${ZARVOK_SERVER_MAN_PAGE} DESTINATION share/man/man6)
+  endif()
 
   # The copyright file carries the Hershey fonts' licence as NOTICE quotes it.
   file(READ ${CMAKE_SOURCE_DIR}/NOTICE notice)

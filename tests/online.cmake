@@ -15,4 +15,9 @@ if(TARGET zarvok-server)
   add_dependencies(zarvok_online_tests zarvok-script zarvok-server zarvok-room)
   gtest_discover_tests(zarvok_online_tests DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300 LABELS online)
+else()
+  # Without Boost the server is not built: the online tests fail and say why.
+  add_test(NAME online_server_missing
+           COMMAND sh -c "echo 'zarvok-server was not built: Boost (libboost-dev) is missing'; exit 1")
+  set_tests_properties(online_server_missing PROPERTIES LABELS online)
 endif()

@@ -15,9 +15,9 @@ enum class MessageKind { Join, Sit, Stand, Input };
 
 struct ClientMessage {
   MessageKind kind = MessageKind::Join;
-  std::string name;   // join: at most 16 printable characters, as UTF-8
-  std::string token;  // join: "" or a token
-  int seat = 0;       // sit: 1..4
+  std::string name;                            // join: at most 16 printable characters, as UTF-8
+  std::string token;                           // join: "" or a token
+  int seat = 0;                                // sit: 1..4
   std::vector<std::array<int32_t, 4>> events;  // input: checked page events
 };
 

@@ -46,8 +46,9 @@ void HttpSession::Read() {
   parser_->header_limit(MaxRequestBytes);
   parser_->body_limit(MaxRequestBytes);
   stream_.expires_after(RequestTimeout);
-  http::async_read(stream_, buffer_, *parser_,
-                   [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
+  http::async_read(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
 }
 
 void HttpSession::OnRead(beast::error_code ec) {
@@ -77,16 +78,15 @@ void HttpSession::OnRead(beast::error_code ec) {
 template <class Body>
 void HttpSession::Send(http::response<Body> response) {
   auto shared = std::make_shared<http::response<Body>>(std::move(response));
-  http::async_write(stream_, *shared,
-                    [self = shared_from_this(), shared](beast::error_code ec, std::size_t) {
-                      if (ec || !shared->keep_alive()) {
-                        beast::error_code ignored;
-                        self->stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send,
-                                                        ignored);
-                        return;
-                      }
-                      self->Read();
-                    });
+  http::async_write(
+      stream_, *shared, [self = shared_from_this(), shared](beast::error_code ec, std::size_t) {
+        if (ec || !shared->keep_alive()) {
+          beast::error_code ignored;
+          self->stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+          return;
+        }
+        self->Read();
+      });
 }
 
 void HttpSession::SendJson(const Request& request, http::status status, std::string body) {
@@ -125,14 +125,20 @@ void HttpSession::Handle(Request request) {
       return SendJson(request, http::status::created,
                       "{\"room\":\"" + room->Code() + "\",\"token\":\"" + token + "\"}");
     }
+    // The replay by its path, or by the parameter `room` that a load balancer hashes on.
     const std::string prefix = "/api/rooms/", suffix = "/replay";
-    if (method == http::verb::get && path.size() == prefix.size() + RoomCodeLength + suffix.size() &&
-        path.rfind(prefix, 0) == 0 && path.compare(prefix.size() + RoomCodeLength, suffix.size(), suffix) == 0) {
-      auto room = server_.FindRoom(std::string_view(path).substr(prefix.size(), RoomCodeLength));
+    const bool byPath = path.size() == prefix.size() + RoomCodeLength + suffix.size() &&
+                        path.rfind(prefix, 0) == 0 &&
+                        path.compare(prefix.size() + RoomCodeLength, suffix.size(), suffix) == 0;
+    if (method == http::verb::get && (byPath || path == "/api/replay")) {
+      const std::string code =
+          byPath ? path.substr(prefix.size(), RoomCodeLength) : RoomParameter(target);
+      auto room = server_.FindRoom(code);
       if (!room) return SendJson(request, http::status::not_found, "{\"error\":\"No such room.\"}");
       std::ifstream in(room->Folder() / "replay" / "room.script", std::ios::binary);
       if (!in)
-        return SendJson(request, http::status::not_found, "{\"error\":\"This room has no replay yet.\"}");
+        return SendJson(request, http::status::not_found,
+                        "{\"error\":\"This room has no replay yet.\"}");
       std::stringstream text;
       text << in.rdbuf();
       http::response<http::string_body> response{http::status::ok, request.version()};
@@ -150,7 +156,8 @@ void HttpSession::Handle(Request request) {
     return SendJson(request, http::status::not_found, "{\"error\":\"No such request.\"}");
   }
   if (method != http::verb::get && method != http::verb::head)
-    return SendJson(request, http::status::method_not_allowed, "{\"error\":\"Only GET is served.\"}");
+    return SendJson(request, http::status::method_not_allowed,
+                    "{\"error\":\"Only GET is served.\"}");
   StaticFile file;
   const std::filesystem::path& site = server_.Options().site;
   if (site.empty() || !FindStaticFile(site, target, file))
@@ -168,7 +175,8 @@ void HttpSession::Handle(Request request) {
     response.keep_alive(request.keep_alive());
     return Send(std::move(response));
   }
-  http::response<http::file_body> response{std::piecewise_construct, std::make_tuple(std::move(body)),
+  http::response<http::file_body> response{std::piecewise_construct,
+                                           std::make_tuple(std::move(body)),
                                            std::make_tuple(http::status::ok, request.version())};
   response.set(http::field::server, ServerName);
   response.set(http::field::content_type, file.contentType);

@@ -3,18 +3,16 @@
 
 #include <sys/random.h>
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "platform/backends/room/room_wire.h"
 #include "server/client_message.h"
+#include "server/people_file.h"
 #include "server/room_codes.h"
 #include "server/room_frames.h"
 
 namespace {
-const char* KindName(int kind) {
-  return kind == 1 ? "human" : kind == 2 ? "computer" : "empty";
-}
+const char* KindName(int kind) { return kind == 1 ? "human" : kind == 2 ? "computer" : "empty"; }
 
 uint32_t RandomSeed() {
   uint32_t seed = 0;
@@ -25,7 +23,10 @@ uint32_t RandomSeed() {
 
 Room::Room(boost::asio::io_context& io, const RoomSettings& settings, std::string code,
            std::filesystem::path folder)
-    : io_(io), settings_(settings), code_(std::move(code)), folder_(std::move(folder)),
+    : io_(io),
+      settings_(settings),
+      code_(std::move(code)),
+      folder_(std::move(folder)),
       idleTimer_(io) {}
 
 Room::~Room() = default;
@@ -57,28 +58,25 @@ bool Room::Open() {
 }
 
 void Room::SavePeople() {
-  const auto temporary = folder_ / "people.new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    for (const auto& p : people_)
-      out << p->token << ' ' << p->id << ' ' << (p->host ? 1 : 0) << ' ' << p->name << '\n';
-    if (!out) return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, folder_ / "people", ec);
+  std::vector<PersonEntry> entries;
+  for (const auto& p : people_)
+    entries.push_back(PersonEntry{p->token, p->id, p->name, p->host, p->seat});
+  SavePeopleFile(folder_, entries);
 }
 
 void Room::LoadPeople() {
   people_.clear();
-  std::ifstream in(folder_ / "people");
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
+  for (const PersonEntry& entry : LoadPeopleFile(folder_)) {
     auto person = std::make_unique<Person>();
-    int host = 0;
-    if (!(fields >> person->token >> person->id >> host) || !IsRoomCode(person->token)) continue;
-    std::getline(fields >> std::ws, person->name);
-    person->host = host == 1;
+    person->token = entry.token;
+    person->id = entry.id;
+    person->name = entry.name;
+    person->host = entry.host;
+    // The seat is theirs again; the game's first word on the seats keeps only Human ones.
+    if (entry.seat >= 1 && seats_[static_cast<std::size_t>(entry.seat - 1)].takenBy.empty()) {
+      person->seat = entry.seat;
+      seats_[static_cast<std::size_t>(entry.seat - 1)].takenBy = person->id;
+    }
     const int number = std::atoi(person->id.c_str() + 1);
     if (number >= nextPerson_) nextPerson_ = number + 1;
     people_.push_back(std::move(person));
@@ -99,8 +97,7 @@ bool Room::StartGame(std::string& error) {
   const uint32_t seed = settings_.fixedSeed ? settings_.seed : RandomSeed();
   if (!process->Start(settings_.program, folder_, seed, error)) return false;
   process_ = process;
-  screen_.clear();
-  fullFrame_.reset();
+  screen_.Clear();
   turn_ = 0;
   return true;
 }
@@ -122,7 +119,8 @@ JoinResult Room::Join(const std::shared_ptr<RoomClient>& client, const std::stri
   for (const auto& p : people_) online += p->connections > 0 ? 1 : 0;
   if ((person == nullptr || person->connections == 0) && online >= settings_.maxPeople) {
     result.errorCode = "full";
-    result.errorMessage = "This room has " + std::to_string(settings_.maxPeople) + " people already.";
+    result.errorMessage =
+        "This room has " + std::to_string(settings_.maxPeople) + " people already.";
     return result;
   }
   if (person == nullptr) {
@@ -172,8 +170,9 @@ void Room::ArmIdleTimer() {
   idleTimer_.expires_after(std::chrono::seconds(settings_.idleSeconds));
   idleTimer_.async_wait([weak = weak_from_this()](boost::system::error_code ec) {
     auto room = weak.lock();
-    if (ec || !room || !room->clients_.empty()) return;
-    room->Stop(nullptr);  // nobody is here: the game ends as a closed window ends it
+    if (ec || !room || !room->clients_.empty() || !room->Running()) return;
+    room->idleStop_ = true;  // nobody is here: the game ends as a closed window ends it
+    room->Stop(nullptr);
   });
 }
 
@@ -182,11 +181,13 @@ std::pair<std::string, std::string> Room::Sit(const RoomClient* client, int seat
   if (person == nullptr || seat < 1 || seat > 4) return {"bad-seat", "There is no such seat."};
   Seat& s = seats_[static_cast<std::size_t>(seat - 1)];
   if (s.kind != 1) return {"not-human", "Only a human seat can be taken."};
-  if (!s.takenBy.empty() && s.takenBy != person->id) return {"seat-taken", "Someone else sits there."};
+  if (!s.takenBy.empty() && s.takenBy != person->id)
+    return {"seat-taken", "Someone else sits there."};
   for (Seat& other : seats_)
     if (other.takenBy == person->id) other.takenBy.clear();
   s.takenBy = person->id;
   person->seat = seat;
+  SavePeople();
   BroadcastRoom();
   return {};
 }
@@ -197,6 +198,7 @@ void Room::Stand(const RoomClient* client) {
   for (Seat& s : seats_)
     if (s.takenBy == person->id) s.takenBy.clear();
   person->seat = 0;
+  SavePeople();
   BroadcastRoom();
 }
 
@@ -238,15 +240,11 @@ void Room::KillGame() {
 
 void Room::OnFrame(const std::string& frame) {
   const uint8_t kind = static_cast<uint8_t>(frame[0]);
-  if (kind == room_wire::FullScreen) {
-    if (frame.size() != room_wire::FullScreenBytes) return;
-    screen_.assign(frame.begin() + 1, frame.end());
-    fullFrame_ = std::make_shared<const std::string>(frame);
-    for (const Client& c : clients_)
-      if (auto link = c.link.lock()) link->SendScreen(fullFrame_, true);
-  } else if (kind == room_wire::ScreenChanges) {
-    if (screen_.empty()) return;
-    ApplyChanges(frame);
+  if (kind == room_wire::FullScreen || kind == room_wire::ScreenChanges) {
+    bool full = false;
+    if (auto shared = screen_.Take(frame, full))
+      for (const Client& c : clients_)
+        if (auto link = c.link.lock()) link->SendScreen(shared, full);
   } else if (kind == room_wire::Tone) {
     uint16_t hz = 0;
     uint64_t at = 0;
@@ -269,27 +267,12 @@ void Room::OnFrame(const std::string& frame) {
       for (int i = 0; i < 4; ++i)
         if (seats_[static_cast<std::size_t>(i)].takenBy == p->id) p->seat = i + 1;
     }
+    SavePeople();
     BroadcastRoom();
   }
 }
 
-void Room::ApplyChanges(const std::string& frame) {
-  if (!ApplyScreenChanges(frame, screen_)) return;  // checked whole before the screen changes
-  fullFrame_.reset();
-  auto shared = std::make_shared<const std::string>(frame);
-  for (const Client& c : clients_)
-    if (auto link = c.link.lock()) link->SendScreen(shared, false);
-}
-
-std::shared_ptr<const std::string> Room::FullFrame() {
-  if (screen_.empty()) return nullptr;
-  if (!fullFrame_) {
-    std::string frame(1, static_cast<char>(room_wire::FullScreen));
-    frame.append(screen_.begin(), screen_.end());
-    fullFrame_ = std::make_shared<const std::string>(std::move(frame));
-  }
-  return fullFrame_;
-}
+std::shared_ptr<const std::string> Room::FullFrame() { return screen_.FullFrame(); }
 
 void Room::Broadcast(std::shared_ptr<const std::string> json) {
   for (const Client& c : clients_)
@@ -312,8 +295,9 @@ void Room::BroadcastRoom() {
     const Seat& s = seats_[static_cast<std::size_t>(i)];
     json += i ? "," : "";
     json += "{\"seat\":" + std::to_string(i + 1) + ",\"name\":" + JsonQuote(s.name) +
-            ",\"kind\":\"" + KindName(s.kind) + "\",\"taken\":" +
-            (s.takenBy.empty() ? std::string("null") : JsonQuote(s.takenBy)) + "}";
+            ",\"kind\":\"" + KindName(s.kind) +
+            "\",\"taken\":" + (s.takenBy.empty() ? std::string("null") : JsonQuote(s.takenBy)) +
+            "}";
   }
   json += "],\"turn\":" + std::to_string(turn_) + ",\"actor\":" + JsonQuote(Actor()) + "}";
   Broadcast(std::make_shared<const std::string>(std::move(json)));
@@ -323,9 +307,14 @@ void Room::OnEnded(const std::string& message) {
   process_.reset();
   idleTimer_.cancel();
   stopping_ = false;
+  screen_.Clear();
+  std::string error;
+  if (std::exchange(idleStop_, false) && !clients_.empty() && whenStopped_.empty() &&
+      StartGame(error))
+    return;  // someone came back while the idle game was ending: it starts again for them
   if (!clients_.empty()) {
-    auto ended = std::make_shared<const std::string>("{\"type\":\"ended\",\"message\":" +
-                                                     JsonQuote(message) + "}");
+    auto ended = std::make_shared<const std::string>(
+        "{\"type\":\"ended\",\"message\":" + JsonQuote(message) + "}");
     std::vector<Client> clients;
     clients.swap(clients_);
     for (const Client& c : clients) {

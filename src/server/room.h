@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/room_process.h"
+#include "server/room_screen.h"
 
 // What a room sends to one connected page (a WebSocket session).
 class RoomClient {
@@ -89,7 +90,6 @@ class Room : public std::enable_shared_from_this<Room> {
   bool StartGame(std::string& error);
   void OnFrame(const std::string& frame);
   void OnEnded(const std::string& message);
-  void ApplyChanges(const std::string& frame);
   void BroadcastRoom();
   void Broadcast(std::shared_ptr<const std::string> json);
   std::string Actor() const;
@@ -108,9 +108,9 @@ class Room : public std::enable_shared_from_this<Room> {
   std::array<Seat, 4> seats_{};
   int turn_ = 0;
   int nextPerson_ = 1;
-  std::vector<uint8_t> screen_;  // palette and pixels, empty before the first screen
-  std::shared_ptr<const std::string> fullFrame_;
+  RoomScreen screen_;
   boost::asio::steady_timer idleTimer_;
   std::vector<std::function<void()>> whenStopped_;
   bool stopping_ = false;
+  bool idleStop_ = false;  // the game ends because nobody was here
 };

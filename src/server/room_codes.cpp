@@ -45,3 +45,17 @@ bool IsRoomCode(std::string_view text) {
   }
   return true;
 }
+
+std::string RoomParameter(std::string_view target) {
+  const std::size_t query = target.find('?');
+  if (query == std::string_view::npos) return {};
+  std::string_view rest = target.substr(query + 1);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('&');
+    const std::string_view pair = rest.substr(0, end);
+    if (pair.rfind("room=", 0) == 0) return std::string(pair.substr(5));
+    if (end == std::string_view::npos) break;
+    rest = rest.substr(end + 1);
+  }
+  return {};
+}

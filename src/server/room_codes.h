@@ -9,3 +9,5 @@ constexpr std::size_t RoomCodeLength = 22;
 std::string NewRoomCode();
 // True for exactly 22 characters of that alphabet: only such a code is ever used as a folder.
 bool IsRoomCode(std::string_view text);
+// The value of the parameter `room` in a request target's query ("" without one), as it is.
+std::string RoomParameter(std::string_view target);

@@ -1,7 +1,5 @@
-// The room's frames to the server: tones, seats and screen changes, each checked whole first.
+// The room's frames to the server besides its screens: tones and seats, each checked whole first.
 #include "server/room_frames.h"
-
-#include <algorithm>
 
 #include "platform/backends/room/room_wire.h"
 
@@ -44,27 +42,5 @@ bool ReadSeatsFrame(std::string_view frame, int& turn, std::array<RoomFrameSeat,
   }
   seats = std::move(read);
   turn = played <= 4 ? played : 0;
-  return true;
-}
-
-bool ApplyScreenChanges(std::string_view frame, std::vector<uint8_t>& screen) {
-  constexpr std::size_t Width = 640, Height = 480;
-  if (frame.empty() || static_cast<uint8_t>(frame[0]) != room_wire::ScreenChanges ||
-      screen.size() != room_wire::PaletteBytes + room_wire::ScreenPixels)
-    return false;
-  for (std::size_t at = 1; at < frame.size();) {
-    if (frame.size() - at < 6) return false;
-    const std::size_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    if (y >= Height || width == 0 || x + width > Width || frame.size() - at - 6 < width)
-      return false;
-    at += 6 + width;
-  }
-  for (std::size_t at = 1; at < frame.size();) {
-    const std::size_t y = Get16(frame, at), x = Get16(frame, at + 2), width = Get16(frame, at + 4);
-    std::copy_n(
-        frame.begin() + static_cast<std::ptrdiff_t>(at + 6), width,
-        screen.begin() + static_cast<std::ptrdiff_t>(room_wire::PaletteBytes + y * Width + x));
-    at += 6 + width;
-  }
   return true;
 }

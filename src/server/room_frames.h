@@ -1,10 +1,10 @@
-// The frames a room's game sends the server, read and checked before anything changes.
+// The frames a room's game sends the server besides its screens (room_screen.h), each read
+// and checked whole before anything changes.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct RoomFrameSeat {
   int kind = 3;      // 1 Human, 2 Computer, 3 Empty (other values are passed on as they came)
@@ -16,6 +16,3 @@ bool ReadToneFrame(std::string_view frame, uint16_t& hz, uint64_t& at);
 // A seats frame: the seat to play (0 when it is none of 1..4) and the four seats; false (and
 // nothing changed) when it is cut short or a name is longer than 9 bytes.
 bool ReadSeatsFrame(std::string_view frame, int& turn, std::array<RoomFrameSeat, 4>& seats);
-// A changes frame applied to screen (palette then 640 x 480 pixels); false, and the screen
-// untouched, when a run lies outside the screen or the frame does not end after a whole run.
-bool ApplyScreenChanges(std::string_view frame, std::vector<uint8_t>& screen);

@@ -33,7 +33,7 @@ std::string Message(std::string text) {
 }  // namespace
 
 RoomProcess::RoomProcess(asio::io_context& io, Handlers handlers)
-    : io_(io), handlers_(std::move(handlers)), link_(io), output_(io) {}
+    : handlers_(std::move(handlers)), link_(io), output_(io) {}
 
 RoomProcess::~RoomProcess() {
   if (pid_ > 0 && !exited_) {
@@ -68,6 +68,8 @@ bool RoomProcess::Start(const std::filesystem::path& program, const std::filesys
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A terminal's Ctrl+C reaches the server alone, which then ends every room in order.
+    ::setpgid(0, 0);
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (::chdir(folderText.c_str()) != 0) ::_exit(127);
     int link = pair[1];
@@ -79,8 +81,8 @@ bool RoomProcess::Start(const std::filesystem::path& program, const std::filesys
     if (::dup2(pipe[1], STDOUT_FILENO) < 0) ::_exit(127);
     if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
     ::close_range(room_wire::LinkFd + 1, ~0U, 0);
-    const char* argv[] = {programText.c_str(), "--seed", seedText.c_str(), "--record", "replay",
-                          nullptr};
+    const char* argv[] = {programText.c_str(), "--seed", seedText.c_str(),
+                          "--record",          "replay", nullptr};
     ::execv(programText.c_str(), const_cast<char* const*>(argv));
     ::_exit(127);
   }
@@ -129,8 +131,8 @@ void RoomProcess::ReadBody(uint32_t length) {
 
 void RoomProcess::ReadOutput() {
   output_.async_read_some(
-      asio::buffer(outputChunk_), [self = shared_from_this()](boost::system::error_code ec,
-                                                              std::size_t got) {
+      asio::buffer(outputChunk_),
+      [self = shared_from_this()](boost::system::error_code ec, std::size_t got) {
         if (ec) {
           self->outputClosed_ = true;
           return self->FinishIfDone();
@@ -150,7 +152,8 @@ void RoomProcess::SendInput(const std::vector<std::array<int32_t, 4>>& events) {
   frame += static_cast<char>(room_wire::Input);
   for (const auto& event : events)
     for (int32_t value : event)
-      for (int i = 0; i < 4; ++i) frame += static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+      for (int i = 0; i < 4; ++i)
+        frame += static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
   writes_.push_back(std::move(frame));
   if (writes_.size() == 1) WriteNext();
 }

@@ -46,7 +46,6 @@ class RoomProcess : public std::enable_shared_from_this<RoomProcess> {
   void Exited(int status);
   void FinishIfDone();
 
-  boost::asio::io_context& io_;
   Handlers handlers_;
   boost::asio::local::stream_protocol::socket link_;
   boost::asio::posix::stream_descriptor output_;

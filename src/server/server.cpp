@@ -12,8 +12,11 @@ constexpr auto StopGrace = std::chrono::seconds(10);  // then the rooms still ru
 }
 
 Server::Server(asio::io_context& io, ServerOptions options)
-    : io_(io), options_(std::move(options)), acceptor_(io),
-      connections_(std::make_shared<std::map<asio::ip::address, std::size_t>>()), stopTimer_(io) {}
+    : io_(io),
+      options_(std::move(options)),
+      acceptor_(io),
+      connections_(std::make_shared<std::map<asio::ip::address, std::size_t>>()),
+      stopTimer_(io) {}
 
 bool Server::Listen(std::string& error) {
   boost::system::error_code ec;

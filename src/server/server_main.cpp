@@ -17,14 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 int Usage(const std::string& message) {
-  std::fprintf(stderr,
-               "zarvok-server: %s\n"
+  std::fprintf(message.empty() ? stdout : stderr, "%s%s%s",
+               message.empty() ? "" : "zarvok-server: ", message.c_str(),
+               message.empty() ? "" : "\n");
+  std::fprintf(message.empty() ? stdout : stderr,
                "usage: zarvok-server [--listen HOST:PORT] [--data DIR] [--site DIR]\n"
                "                     [--idle-seconds N] [--max-rooms N] [--max-people N]\n"
                "                     [--max-per-address N] [--max-input-rate N] [--seed N]\n"
-               "                     [--room-program FILE]\n",
-               message.c_str());
-  return 2;
+               "                     [--room-program FILE]\n");
+  return message.empty() ? 0 : 2;
 }
 
 fs::path ProgramFolder() {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   bool siteGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--help" || option == "-h") return Usage("");
     if (i + 1 >= argc) return Usage(option + " needs a value");
     const std::string value = argv[++i];
     unsigned long long n = 0;
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
       if (colon == std::string::npos || !Number(value.substr(colon + 1), 65535, n))
         return Usage("--listen needs HOST:PORT");
       std::string host = value.substr(0, colon);
-      if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+      if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
       options.host = host;
       options.port = static_cast<uint16_t>(n);
     } else if (option == "--data") {
@@ -131,7 +134,8 @@ int main(int argc, char** argv) {
       io.stop();
     });
   });
-  const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
+  const std::string host =
+      options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
   std::printf("zarvok-server: http://%s:%u/ (rooms in %s%s%s)\n", host.c_str(), server.Port(),
               options.data.c_str(), options.site.empty() ? ", no web folder" : ", web folder ",
               options.site.c_str());

@@ -2,6 +2,7 @@
 #include "server/ws_session.h"
 
 #include "server/client_message.h"
+#include "server/room_codes.h"
 #include "server/server.h"
 
 namespace beast = boost::beast;
@@ -10,26 +11,13 @@ namespace websocket = beast::websocket;
 
 namespace {
 constexpr auto JoinTimeout = std::chrono::seconds(10);
-constexpr std::size_t ReadLimit = 64 * 1024;    // a frame past this ends the connection
-constexpr std::size_t MaxQueuedScreens = 8;     // then the client gets the whole screen instead
-constexpr std::size_t MaxQueuedTones = 256;     // then new tones are left out for it
-constexpr std::size_t MaxBadMessages = 20;      // then the client is disconnected
+constexpr std::size_t ReadLimit = 64 * 1024;  // a frame past this ends the connection
+constexpr std::size_t MaxQueuedScreens = 8;   // then the client gets the whole screen instead
+constexpr std::size_t MaxQueuedTones = 256;   // then new tones are left out for it
+constexpr std::size_t MaxBadMessages = 20;    // then the client is disconnected
 // The kernel's share of a client's backlog: beyond it the backlog is ours, and bounded.
 constexpr int SendBufferBytes = 128 * 1024;
 
-std::string RoomOfTarget(std::string_view target) {
-  const std::size_t query = target.find('?');
-  if (query == std::string_view::npos) return {};
-  std::string_view rest = target.substr(query + 1);
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('&');
-    const std::string_view pair = rest.substr(0, end);
-    if (pair.rfind("room=", 0) == 0) return std::string(pair.substr(5));
-    if (end == std::string_view::npos) break;
-    rest = rest.substr(end + 1);
-  }
-  return {};
-}
 }  // namespace
 
 WsSession::WsSession(beast::tcp_stream stream, Server& server)
@@ -42,7 +30,7 @@ void WsSession::Run(http::request<http::string_body> request) {
   address_ = beast::get_lowest_layer(ws_).socket().remote_endpoint(ec).address();
   beast::get_lowest_layer(ws_).socket().set_option(
       boost::asio::socket_base::send_buffer_size(SendBufferBytes), ec);
-  code_ = RoomOfTarget(request.target());
+  code_ = RoomParameter(request.target());
   websocket::permessage_deflate deflate;
   deflate.server_enable = true;
   deflate.client_enable = true;
@@ -51,10 +39,12 @@ void WsSession::Run(http::request<http::string_body> request) {
   deflate.compLevel = 3;
   ws_.set_option(deflate);
   ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-  ws_.set_option(websocket::stream_base::decorator(
-      [](websocket::response_type& response) { response.set(http::field::server, "zarvok-server"); }));
+  ws_.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+    response.set(http::field::server, "zarvok-server");
+  }));
   ws_.read_message_max(ReadLimit);
-  ws_.async_accept(request, [self = shared_from_this()](beast::error_code e) { self->OnAccept(e); });
+  ws_.async_accept(request,
+                   [self = shared_from_this()](beast::error_code e) { self->OnAccept(e); });
 }
 
 void WsSession::OnAccept(beast::error_code ec) {
@@ -95,7 +85,8 @@ void WsSession::Read() {
 bool WsSession::TakeToken() {
   const auto now = std::chrono::steady_clock::now();
   const double rate = static_cast<double>(server_.Options().maxInputPerSecond);
-  tokens_ = std::min(rate * 2, tokens_ + rate * std::chrono::duration<double>(now - lastRefill_).count());
+  tokens_ =
+      std::min(rate * 2, tokens_ + rate * std::chrono::duration<double>(now - lastRefill_).count());
   lastRefill_ = now;
   if (tokens_ < 1) return false;
   tokens_ -= 1;
@@ -167,10 +158,10 @@ void WsSession::Bad(const std::string&) {
 }
 
 void WsSession::SendError(const std::string& code, const std::string& message) {
-  Push(Outgoing{std::make_shared<const std::string>("{\"type\":\"error\",\"code\":" +
-                                                    JsonQuote(code) + ",\"message\":" +
-                                                    JsonQuote(message) + "}"),
-                false, false});
+  Push(Outgoing{
+      std::make_shared<const std::string>("{\"type\":\"error\",\"code\":" + JsonQuote(code) +
+                                          ",\"message\":" + JsonQuote(message) + "}"),
+      false, false});
 }
 
 void WsSession::SendText(std::shared_ptr<const std::string> json) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,19 +17,22 @@
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-namespace websocket = beast::websocket;
+
 using asio::ip::tcp;
 
-ServerProcess::ServerProcess(const std::string& dataFolder, const std::vector<std::string>& options) {
+ServerProcess::ServerProcess(const std::string& dataFolder,
+                             const std::vector<std::string>& options) {
   int out[2];
   if (::pipe(out) != 0) {
     error_ = "pipe failed";
     return;
   }
-  std::vector<std::string> args = {ZARVOK_SERVER_BIN, "--listen", "127.0.0.1:0", "--data", dataFolder};
+  std::vector<std::string> args = {ZARVOK_SERVER_BIN, "--listen", "127.0.0.1:0", "--data",
+                                   dataFolder};
   args.insert(args.end(), options.begin(), options.end());
   pid_ = ::fork();
   if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its server with it
     ::dup2(out[1], 1);
     ::close(out[0]);
     ::close(out[1]);
@@ -61,9 +65,9 @@ ServerProcess::~ServerProcess() {
   if (outFd_ >= 0) ::close(outFd_);
 }
 
-int ServerProcess::Stop(std::chrono::milliseconds timeout) {
+int ServerProcess::Stop(std::chrono::milliseconds timeout, int signal) {
   if (pid_ <= 0) return -1;
-  ::kill(pid_, SIGTERM);
+  ::kill(pid_, signal);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   int status = 0;
   for (;;) {
@@ -94,15 +98,15 @@ HttpAnswer Http(uint16_t port, const std::string& method, const std::string& tar
   http::response<http::string_body> response;
   beast::error_code failure;
   stream.expires_after(20s);
-  stream.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [&](beast::error_code ec) {
-    if (ec) return void(failure = ec);
-    http::async_write(stream, request, [&](beast::error_code ec2, std::size_t) {
-      if (ec2) return void(failure = ec2);
-      http::async_read(stream, buffer, response, [&](beast::error_code ec3, std::size_t) {
-        failure = ec3;
+  stream.async_connect(
+      tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [&](beast::error_code ec) {
+        if (ec) return void(failure = ec);
+        http::async_write(stream, request, [&](beast::error_code ec2, std::size_t) {
+          if (ec2) return void(failure = ec2);
+          http::async_read(stream, buffer, response,
+                           [&](beast::error_code ec3, std::size_t) { failure = ec3; });
+        });
       });
-    });
-  });
   io.run();
   if (failure) return answer;
   answer.status = static_cast<int>(response.result_int());
@@ -136,19 +140,21 @@ bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
     lowest.socket().set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
   }
   lowest.expires_after(20s);
-  lowest.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [&](beast::error_code ec) {
-    if (ec) {
-      failure = ec;
-      done = true;
-      return;
-    }
-    beast::get_lowest_layer(*ws_).expires_never();
-    ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-    ws_->async_handshake("127.0.0.1", "/ws?room=" + code, [&](beast::error_code ec2) {
-      failure = ec2;
-      done = true;
-    });
-  });
+  lowest.async_connect(
+      tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [&](beast::error_code ec) {
+        if (ec) {
+          failure = ec;
+          done = true;
+          return;
+        }
+        beast::get_lowest_layer(*ws_).expires_never();
+        ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        ws_->async_handshake(handshake_, "127.0.0.1", "/ws?room=" + code,
+                             [&](beast::error_code ec2) {
+                               failure = ec2;
+                               done = true;
+                             });
+      });
   io_.restart();
   io_.run_for(30s);
   if (!done || failure) {
@@ -156,6 +162,9 @@ bool RoomPage::Open(uint16_t port, const std::string& code, int receiveBuffer) {
     closed_ = true;
     return false;
   }
+  const auto extensions = handshake_.find(beast::http::field::sec_websocket_extensions);
+  compressed_ = extensions != handshake_.end() &&
+                std::string(extensions->value()).find("permessage-deflate") != std::string::npos;
   return true;
 }
 
@@ -217,12 +226,14 @@ void RoomPage::Apply(const RoomMessage& message) {
   } else if (d[0] == 2 && screen_.size() == 640 * 480) {
     for (std::size_t at = 1; at + 6 <= d.size();) {
       auto get = [&](std::size_t i) {
-        return static_cast<unsigned>(static_cast<uint8_t>(d[i]) | static_cast<uint8_t>(d[i + 1]) << 8);
+        return static_cast<unsigned>(static_cast<uint8_t>(d[i]) | static_cast<uint8_t>(d[i + 1])
+                                                                      << 8);
       };
       const unsigned y = get(at), x = get(at + 2), w = get(at + 4);
       at += 6;
       if (y >= 480 || x + w > 640 || at + w > d.size()) break;
-      std::copy(d.begin() + static_cast<std::ptrdiff_t>(at), d.begin() + static_cast<std::ptrdiff_t>(at + w),
+      std::copy(d.begin() + static_cast<std::ptrdiff_t>(at),
+                d.begin() + static_cast<std::ptrdiff_t>(at + w),
                 screen_.begin() + static_cast<std::ptrdiff_t>(y * 640 + x));
       at += w;
     }
@@ -234,7 +245,8 @@ bool RoomPage::WaitFor(const std::function<bool(const RoomMessage&)>& pred,
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   RoomMessage message;
   while (std::chrono::steady_clock::now() < deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (!ReadOne(left, message)) return false;
     if (pred(message)) return true;
   }
@@ -253,7 +265,9 @@ bool RoomPage::WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseco
 bool RoomPage::Join(const std::string& name, const std::string& token) {
   SendText("{\"type\":\"join\",\"name\":\"" + name + "\",\"token\":\"" + token + "\"}");
   const bool welcomed = WaitFor(
-      [](const RoomMessage& m) { return !m.binary && m.data.find("\"type\":\"welcome\"") != std::string::npos; },
+      [](const RoomMessage& m) {
+        return !m.binary && m.data.find("\"type\":\"welcome\"") != std::string::npos;
+      },
       30s);
   if (!welcomed) return false;
   const std::string welcome = LastOf("welcome");
@@ -288,7 +302,8 @@ std::string RoomPage::LastOf(const std::string& type) const {
 
 std::string Field(const std::string& json, const std::string& name) {
   std::smatch match;
-  if (!std::regex_search(json, match, std::regex("\"" + name + "\":(\"[^\"]*\"|[-0-9]+|true|false|null)")))
+  if (!std::regex_search(json, match,
+                         std::regex("\"" + name + "\":(\"[^\"]*\"|[-0-9]+|true|false|null)")))
     return "";
   return match[1];
 }

@@ -19,13 +19,16 @@ using namespace std::chrono_literals;
 class ServerProcess {
  public:
   // Starts the server with these extra options; check Port() (0: it did not start) and Error().
-  explicit ServerProcess(const std::string& dataFolder, const std::vector<std::string>& options = {});
+  explicit ServerProcess(const std::string& dataFolder,
+                         const std::vector<std::string>& options = {});
   ~ServerProcess();
   uint16_t Port() const { return port_; }
   pid_t Pid() const { return pid_; }
+  bool Running() const { return pid_ > 0; }
   const std::string& Error() const { return error_; }
-  // SIGTERM, then waits (up to the timeout) for the exit; the exit code, or -1 on a timeout.
-  int Stop(std::chrono::milliseconds timeout = 30s);
+  // SIGTERM (or the signal given), then waits (up to the timeout) for the exit; the exit code,
+  // or -1 on a timeout.
+  int Stop(std::chrono::milliseconds timeout = 30s, int signal = 15);
   const std::string& Output() const { return output_; }  // what it printed on standard output
 
  private:
@@ -50,6 +53,8 @@ struct RoomMessage {
 };
 
 // A page in a room: the WebSocket with permessage-deflate, the screen it was sent, the JSON.
+namespace websocket = boost::beast::websocket;
+
 class RoomPage {
  public:
   RoomPage();
@@ -63,7 +68,8 @@ class RoomPage {
   bool Join(const std::string& name, const std::string& token);
   // Reads messages (screens applied, JSON kept) until pred holds for one, the connection ends
   // or the timeout passes; true when pred held.
-  bool WaitFor(const std::function<bool(const RoomMessage&)>& pred, std::chrono::milliseconds timeout);
+  bool WaitFor(const std::function<bool(const RoomMessage&)>& pred,
+               std::chrono::milliseconds timeout);
   // Reads until nothing came for quiet (a screen at rest), at most timeout; true when quiet.
   bool WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
   // Sends input events [kind, a, b, c] as one message.
@@ -71,12 +77,14 @@ class RoomPage {
   void Click(int x, int y);  // move, press, release
 
   bool Closed() const { return closed_; }
+  // Whether the server took up permessage-deflate in its handshake answer.
+  bool Compressed() const { return compressed_; }
   const std::string& Error() const { return error_; }
   const std::vector<uint8_t>& Screen() const { return screen_; }  // 640 x 480, empty before one
   std::size_t FullScreens() const { return fullScreens_; }
   std::size_t BytesReceived() const { return bytes_; }
   std::vector<std::string> Texts(const std::string& type) const;  // the JSON of that type
-  std::string LastOf(const std::string& type) const;  // "" when none came
+  std::string LastOf(const std::string& type) const;              // "" when none came
   const std::string& You() const { return you_; }
   const std::string& Token() const { return token_; }
 
@@ -87,7 +95,8 @@ class RoomPage {
   boost::asio::io_context io_;
   std::unique_ptr<boost::beast::websocket::stream<boost::beast::tcp_stream>> ws_;
   boost::beast::flat_buffer buffer_;
-  bool reading_ = false, readDone_ = false, closed_ = false;
+  bool reading_ = false, readDone_ = false, closed_ = false, compressed_ = false;
+  websocket::response_type handshake_;
   boost::beast::error_code readError_;
   std::string error_, you_, token_;
   std::vector<uint8_t> screen_;

@@ -30,7 +30,7 @@ void Online::SetUp() {
 }
 
 void Online::TearDown() {
-  if (server_) {
+  if (server_ && server_->Running()) {
     EXPECT_EQ(server_->Stop(), 0) << "the server did not stop cleanly";
   }
   server_.reset();
@@ -59,7 +59,8 @@ std::unique_ptr<RoomPage> Online::JoinedPage(const std::string& code, const std:
   return page;
 }
 
-std::vector<uint8_t> RunnerShot(const std::string& script, const std::map<std::string, std::string>& files) {
+std::vector<uint8_t> RunnerShot(const std::string& script,
+                                const std::map<std::string, std::string>& files) {
   RunOptions options;
   options.seed = TestSeed;
   options.files = files;
@@ -74,4 +75,17 @@ std::size_t PixelsDiffering(const std::vector<uint8_t>& a, const std::vector<uin
   return n;
 }
 
-void Settle(RoomPage& page) { EXPECT_TRUE(page.WaitQuiet(1000ms, 120s)) << "the screen did not come to rest"; }
+void Settle(RoomPage& page) {
+  EXPECT_TRUE(page.WaitQuiet(1000ms, 120s)) << "the screen did not come to rest";
+}
+
+testing::AssertionResult Shows(RoomPage& page, const std::vector<uint8_t>& expected) {
+  if (expected.size() != 640u * 480u) return testing::AssertionFailure() << "no runner shot";
+  const auto same = [&](const RoomMessage&) {
+    return PixelsDiffering(page.Screen(), expected) == 0;
+  };
+  if (PixelsDiffering(page.Screen(), expected) != 0) page.WaitFor(same, 60s);
+  const std::size_t differing = PixelsDiffering(page.Screen(), expected);
+  if (differing == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differing << " pixels differ from the runner's shot";
+}

@@ -34,8 +34,12 @@ class Online : public testing::Test {
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 // The runner's shot after the script, for the seed; empty pixels when it failed.
-std::vector<uint8_t> RunnerShot(const std::string& script, const std::map<std::string, std::string>& files);
+std::vector<uint8_t> RunnerShot(const std::string& script,
+                                const std::map<std::string, std::string>& files);
 // How many pixels differ (640 x 480 each; a size mismatch counts all).
 std::size_t PixelsDiffering(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 // Waits until the page's screen rests (nothing new for a second).
 void Settle(RoomPage& page);
+// Whether the page shows the expected screen, now or within a minute (a loaded machine may
+// pause a room for longer than Settle waits); says how many pixels differ when not.
+testing::AssertionResult Shows(RoomPage& page, const std::vector<uint8_t>& expected);

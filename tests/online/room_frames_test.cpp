@@ -1,9 +1,11 @@
-// The server's readers of a room's frames: a frame is taken whole or not at all.
+// The server's readers of a room's frames and its screen copy: a frame is taken whole or not
+// at all.
 #include "server/room_frames.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/backends/room/room_wire.h"
+#include "server/room_screen.h"
 
 namespace {
 std::string PixelRun(uint16_t y, uint16_t x, const std::string& pixels, int width = -1) {
@@ -37,26 +39,40 @@ TEST(RoomFrames, ScreenChangesAreTakenWholeOrNotAtAll) {
       {"an empty run", changes + PixelRun(5, 5, ""), false},
       {"a run cut short", changes + PixelRun(5, 5, "\x01\x02", 3), false},
       {"a good run, then half a header", changes + PixelRun(1, 1, "\x03") + "\x01\x00\x02", false},
-      {"not a changes frame",
+      {"a whole screen a byte short", std::string(room_wire::FullScreenBytes - 1, '\x01'), false},
+      {"not a screen frame",
        std::string(1, static_cast<char>(room_wire::Tone)) + PixelRun(0, 0, "\x01"), false},
   };
+  std::string whole(room_wire::FullScreenBytes, '\x07');
+  whole[0] = static_cast<char>(room_wire::FullScreen);
   for (const Case& c : cases) {
-    std::vector<uint8_t> screen(room_wire::PaletteBytes + room_wire::ScreenPixels, 7);
-    const std::vector<uint8_t> before = screen;
-    EXPECT_EQ(ApplyScreenChanges(c.frame, screen), c.taken) << c.what;
+    RoomScreen screen;
+    bool full = true;
+    EXPECT_EQ(screen.Take(changes + PixelRun(0, 0, "\x01"), full), nullptr)
+        << "changes before a screen";
+    ASSERT_NE(screen.Take(whole, full), nullptr);
+    EXPECT_TRUE(full);
+    const auto sent = screen.Take(c.frame, full);
+    EXPECT_EQ(sent != nullptr, c.taken) << c.what;
     if (!c.taken) {
-      EXPECT_EQ(screen, before) << c.what << " changed the screen";
+      EXPECT_EQ(*screen.FullFrame(), whole) << c.what << " changed the screen";
+    } else {
+      EXPECT_FALSE(full) << c.what;
+      EXPECT_EQ(*sent, c.frame) << c.what << ": not sent on as it came";
     }
   }
-  std::vector<uint8_t> screen(room_wire::PaletteBytes + room_wire::ScreenPixels, 7);
-  ASSERT_TRUE(ApplyScreenChanges(cases[0].frame, screen));
-  const std::size_t p = room_wire::PaletteBytes;
-  EXPECT_EQ(screen[p + 0], 15);
-  EXPECT_EQ(screen[p + 1], 15);
-  EXPECT_EQ(screen[p + 2], 7);
-  EXPECT_EQ(screen[p + 479 * 640 + 638], 1);
-  EXPECT_EQ(screen[p + 479 * 640 + 639], 2);
-  EXPECT_EQ(screen[p - 1], 7) << "the palette is no pixel";
+  RoomScreen screen;
+  bool full = false;
+  ASSERT_NE(screen.Take(whole, full), nullptr);
+  ASSERT_NE(screen.Take(cases[0].frame, full), nullptr);
+  const std::string after = *screen.FullFrame();
+  const std::size_t p = 1 + room_wire::PaletteBytes;
+  EXPECT_EQ(after[p + 0], 15);
+  EXPECT_EQ(after[p + 1], 15);
+  EXPECT_EQ(after[p + 2], 7);
+  EXPECT_EQ(after[p + 479 * 640 + 638], 1);
+  EXPECT_EQ(after[p + 479 * 640 + 639], 2);
+  EXPECT_EQ(after[p - 1], 7) << "the palette is no pixel";
 }
 
 TEST(RoomFrames, SeatsAndTonesAreReadOrRefused) {

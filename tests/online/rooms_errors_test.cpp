@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "online/online_fixture.h"
 
@@ -10,9 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 bool ErrorCode(RoomPage& page, const std::string& code) {
-  return page.WaitFor([&](const RoomMessage& m) {
-    return !m.binary && m.data.find("\"type\":\"error\",\"code\":\"" + code + "\"") != std::string::npos;
-  }, 30s);
+  return page.WaitFor(
+      [&](const RoomMessage& m) {
+        return !m.binary &&
+               m.data.find("\"type\":\"error\",\"code\":\"" + code + "\"") != std::string::npos;
+      },
+      30s);
 }
 }  // namespace
 
@@ -70,7 +74,8 @@ TEST_F(Online, BadMessagesAreAnsweredWithErrorsAndKeepersOfThemDisconnected) {
 TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   StartServer({"--max-people", "2", "--max-rooms", "1"});
   const auto [code, token] = CreateRoom();
-  for (const std::string& unknown : {std::string(22, 'A'), std::string("..%2F..%2Fetc"), std::string("short")}) {
+  for (const std::string& unknown :
+       {std::string(22, 'A'), std::string("..%2F..%2Fetc"), std::string("short")}) {
     RoomPage page;
     ASSERT_TRUE(page.Open(Port(), unknown)) << page.Error();
     EXPECT_TRUE(ErrorCode(page, "no-room")) << unknown;
@@ -84,7 +89,35 @@ TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   first.SendText(R"({"type":"stand"})");
   EXPECT_TRUE(ErrorCode(first, "bad-message"));
 
-  auto host = JoinedPage(code, "Anna", token);
+  // Joins that are not one: each on a new connection, each refused with its reason.
+  for (const std::string join :
+       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
+        R"({"type":"join","name":"Bell\u0007","token":""})",
+        R"({"type":"join","name":"Half\ud800","token":""})",
+        R"({"type":"join","name":"Anna","token":"not-a-token"})",
+        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText(join);
+    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
+    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
+  }
+  auto host =
+      JoinedPage(code, "\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!", token);
+  EXPECT_TRUE(host->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
+      },
+      30s))
+      << "a name of 16 characters beyond ASCII";
+  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
+    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
+    EXPECT_TRUE(page.Closed());
+    EXPECT_TRUE(page.LastOf("welcome").empty());
+  }
   auto guest = JoinedPage(code, "Bob", "");
   RoomPage third;
   ASSERT_TRUE(third.Open(Port(), code));
@@ -95,7 +128,9 @@ TEST_F(Online, JoiningNeedsARoomAJoinAndRoomForOneMore) {
   // One room running is this server's limit: a second one is refused with its reason.
   const HttpAnswer refused = Http(Port(), "POST", "/api/rooms");
   EXPECT_EQ(refused.status, 503);
-  EXPECT_NE(refused.body.find("\"error\":\"This server has as many rooms as it can carry"), std::string::npos) << refused.body;
+  EXPECT_NE(refused.body.find("\"error\":\"This server has as many rooms as it can carry"),
+            std::string::npos)
+      << refused.body;
 }
 
 TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
@@ -121,8 +156,8 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   for (const std::string target :
        {"/../secret.txt", "/%2e%2e/secret.txt", "/%2E%2E%2Fsecret.txt", "/sub/..%2f..%2fsecret.txt",
         "/sub/%2e%2e/%2e%2e/secret.txt", "/link.txt", "/up/secret.txt", "/.%2e/secret.txt",
-        "/sub%5c..%5c..%5csecret.txt", "/index.html%00.js", "/%252e%252e/secret.txt", "/nothing.html",
-        "/sub/", "//etc/passwd", "/etc/passwd"}) {
+        "/sub%5c..%5c..%5csecret.txt", "/index.html%00.js", "/%252e%252e/secret.txt",
+        "/nothing.html", "/sub/", "//etc/passwd", "/etc/passwd"}) {
     const HttpAnswer answer = Http(Port(), "GET", target);
     EXPECT_EQ(answer.status, 404) << target;
     EXPECT_EQ(answer.body.find("secret"), std::string::npos) << target;
@@ -130,6 +165,8 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   EXPECT_EQ(Http(Port(), "POST", "/index.html").status, 405);
   EXPECT_EQ(Http(Port(), "GET", "/api/rooms/" + std::string(22, 'B') + "/replay").status, 404);
   EXPECT_EQ(Http(Port(), "GET", "/api/rooms/..%2F..%2Fsecret/replay").status, 404);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay?room=../../secret").status, 404);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay").status, 404);
   EXPECT_EQ(Http(Port(), "GET", "/api/nothing").status, 404);
   EXPECT_EQ(Http(Port(), "POST", "/api/rooms", std::string(20000, 'x')).status, 413);
 
@@ -137,8 +174,66 @@ TEST_F(Online, HttpServesTheWebFolderOnlyAndTheApi) {
   EXPECT_EQ(code.size(), 22u);
   EXPECT_EQ(token.size(), 22u);
   EXPECT_NE(code, token);
-  EXPECT_EQ(code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+  EXPECT_EQ(
+      code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+      std::string::npos);
   EXPECT_TRUE(fs::is_directory(data_ / code));
   const auto [code2, token2] = CreateRoom();
   EXPECT_NE(code, code2);
+}
+
+TEST_F(Online, OneAddressHasALimitOfConnections) {
+  StartServer({"--max-per-address", "2"});
+  const auto [code, token] = CreateRoom();
+  // Joins that are not one: each on a new connection, each refused with its reason.
+  for (const std::string join :
+       {R"({"type":"join","name":"Seventeen chars!!","token":""})",
+        R"({"type":"join","name":"Bell\u0007","token":""})",
+        R"({"type":"join","name":"Half\ud800","token":""})",
+        R"({"type":"join","name":"Anna","token":"not-a-token"})",
+        R"({"type":"join","name":"Anna"})", R"({"type":"join","name":7,"token":""})"}) {
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText(join);
+    EXPECT_TRUE(ErrorCode(page, "bad-message")) << join;
+    EXPECT_TRUE(page.LastOf("welcome").empty()) << join;
+  }
+  auto host =
+      JoinedPage(code, "\u00c4gir \u00d6\u00e9 \u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6!", token);
+  EXPECT_TRUE(host->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"name\":\"\u00c4gir \u00d6") != std::string::npos;
+      },
+      30s))
+      << "a name of 16 characters beyond ASCII";
+  {  // Text that is not UTF-8 is no WebSocket text message: the connection ends.
+    RoomPage page;
+    ASSERT_TRUE(page.Open(Port(), code));
+    page.SendText("{\"type\":\"join\",\"name\":\"\xC3\",\"token\":\"\"}");
+    EXPECT_FALSE(page.WaitFor([](const RoomMessage&) { return false; }, 10s));
+    EXPECT_TRUE(page.Closed());
+    EXPECT_TRUE(page.LastOf("welcome").empty());
+  }
+  auto guest = JoinedPage(code, "Bob", "");
+  RoomPage third;
+  ASSERT_TRUE(third.Open(Port(), code));
+  EXPECT_TRUE(ErrorCode(third, "too-many-connections"));
+  EXPECT_FALSE(third.WaitFor([](const RoomMessage&) { return false; }, 10s));
+  EXPECT_TRUE(third.Closed());
+  guest.reset();  // a connection that ends makes room for another
+  for (int i = 0; i < 100; ++i) {
+    RoomPage next;
+    ASSERT_TRUE(next.Open(Port(), code));
+    next.SendText(R"({"type":"join","name":"Cleo","token":""})");
+    if (next.WaitFor(
+            [](const RoomMessage& m) {
+              return m.data.find("\"type\":\"welcome\"") != std::string::npos;
+            },
+            10s)) {
+      SUCCEED();
+      return;
+    }
+    std::this_thread::sleep_for(50ms);  // the server may not have seen the close yet
+  }
+  ADD_FAILURE() << "no connection was let in again";
 }

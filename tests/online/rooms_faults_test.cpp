@@ -1,8 +1,7 @@
 // A room's faults end that room only; a stopped or restarted server reopens rooms at their
 // last rest; rooms nobody is in end their process and come back on the next join.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <thread>
 
@@ -11,7 +10,9 @@
 #include "support/whole_game.h"
 
 namespace {
-bool Ended(const RoomMessage& m) { return !m.binary && m.data.find("\"type\":\"ended\"") != std::string::npos; }
+bool Ended(const RoomMessage& m) {
+  return !m.binary && m.data.find("\"type\":\"ended\"") != std::string::npos;
+}
 
 // Waits until the server has no game running for the room (bounded).
 bool GameGone(pid_t server, const std::filesystem::path& folder) {
@@ -48,21 +49,31 @@ TEST_F(Online, AKilledRoomEndsAloneAndItsPeopleAreTold) {
   // The other room goes on, and the server answers.
   b->Click(478, 286);
   Settle(*b);
-  EXPECT_EQ(PixelsDiffering(b->Screen(), RunnerShot(AtMainScreen, {{"zarvok.usr", players}})), 0u);
+  EXPECT_TRUE(Shows(*b, RunnerShot(AtMainScreen, {{"zarvok.usr", players}})));
   EXPECT_EQ(Http(Port(), "GET", "/api/online").status, 200);
   // The killed room starts again on the next join, from its folder.
   auto again = JoinedPage(doomed, "Anna", doomedToken);
   Settle(*again);
-  EXPECT_EQ(PixelsDiffering(again->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", players}})), 0u);
+  EXPECT_TRUE(Shows(*again, RunnerShot(UntilChoice, {{"zarvok.usr", players}})));
 }
 
 TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
   StartServer();
-  const std::string players = GamePlayerFile({.seats = "HCCC", .delay = 1});
+  const std::string players = GamePlayerFile({.seats = "HHCC", .delay = 1});
   const auto [code, token] = CreateRoom();
   WriteFileBytes(RoomFolder(code) / "zarvok.usr", players);
   auto host = JoinedPage(code, "Anna", token);
+  auto guest = JoinedPage(code, "Bob", "");
   Settle(*host);
+  guest->SendText(R"({"type":"sit","seat":2})");
+  const std::string guestId = guest->You(), guestToken = guest->Token();
+  const std::string taken = "{\"seat\":2,\"name\":\"";
+  const auto seatTwoTaken = [&](const RoomMessage& m) {
+    const std::size_t at = m.data.find(taken);
+    return at != std::string::npos &&
+           m.data.find("\"taken\":\"" + guestId + "\"}", at) < m.data.find('}', at) + 1;
+  };
+  EXPECT_TRUE(host->WaitFor(seatTwoTaken, 30s));
   host->Click(478, 286);  // continue: the main screen, at rest
   Settle(*host);
   const std::string script = UntilChoice + "click 478 286\nwait 60000\n";
@@ -83,11 +94,15 @@ TEST_F(Online, TheServersStopSavesAtRestAndARestartReopensTheRoom) {
   StartServer();
   auto back = JoinedPage(code, "Anna", token);
   EXPECT_EQ(Field(back->LastOf("welcome"), "host"), "true");
+  auto guestBack = JoinedPage(code, "Bob", guestToken);
+  EXPECT_EQ(guestBack->You(), guestId) << "the guest is known again by the token";
+  EXPECT_TRUE(back->WaitFor(seatTwoTaken, 30s) || seatTwoTaken({false, back->LastOf("room")}))
+      << "the guest's seat after the restart: " << back->LastOf("room");
   Settle(*back);
-  EXPECT_EQ(PixelsDiffering(back->Screen(), RunnerShot(UntilChoice, {{"zarvok.usr", saved}})), 0u);
+  EXPECT_TRUE(Shows(*back, RunnerShot(UntilChoice, {{"zarvok.usr", saved}})));
   back->Click(478, 286);
   Settle(*back);
-  EXPECT_EQ(PixelsDiffering(back->Screen(), RunnerShot(AtMainScreen, {{"zarvok.usr", saved}})), 0u);
+  EXPECT_TRUE(Shows(*back, RunnerShot(AtMainScreen, {{"zarvok.usr", saved}})));
 }
 
 TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
@@ -109,6 +124,7 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   const HttpAnswer replay = Http(Port(), "GET", "/api/rooms/" + code + "/replay");
   EXPECT_EQ(replay.status, 200);
   EXPECT_EQ(replay.body, recording);
+  EXPECT_EQ(Http(Port(), "GET", "/api/replay?room=" + code).body, recording);
   RunOptions options;
   options.seed = TestSeed;
   options.files = {{"zarvok.usr", players}};
@@ -118,7 +134,12 @@ TEST_F(Online, ARoomNobodyIsInEndsItsGameAndAJoinBringsItBack) {
   auto again = JoinedPage(code, "Anna", token);
   Settle(*again);
   EXPECT_EQ(RoomProcesses(server_->Pid(), RoomFolder(code)).size(), 1u);
-  EXPECT_EQ(PixelsDiffering(again->Screen(),
-                            RunnerShot(UntilChoice, {{"zarvok.usr", ReadFileBytes(RoomFolder(code) / "zarvok.usr")}})),
-            0u);
+  EXPECT_TRUE(Shows(
+      *again,
+      RunnerShot(UntilChoice, {{"zarvok.usr", ReadFileBytes(RoomFolder(code) / "zarvok.usr")}})));
+  // Ctrl+C stops the server as SIGTERM does: the room's game ends, then the server, with 0.
+  const pid_t game = RoomProcesses(server_->Pid(), RoomFolder(code)).front();
+  EXPECT_EQ(server_->Stop(30s, SIGINT), 0);
+  EXPECT_TRUE(again->WaitFor(Ended, 10s) || !again->LastOf("ended").empty());
+  EXPECT_NE(::kill(game, 0), 0) << "the room's game outlived the server";
 }

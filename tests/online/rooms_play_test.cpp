@@ -18,20 +18,45 @@ TEST_F(Online, HostPlaysAndEveryScreenIsTheRunners) {
 
   auto host = JoinedPage(code, "Anna", token);
   EXPECT_EQ(Field(host->LastOf("welcome"), "host"), "true");
+  EXPECT_TRUE(host->Compressed()) << "no permessage-deflate";
   Settle(*host);
   const std::map<std::string, std::string> files = {{"zarvok.usr", players}};
-  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(UntilChoice, files)), 0u) << "start-up choice";
+  EXPECT_TRUE(Shows(*host, RunnerShot(UntilChoice, files))) << "start-up choice";
   EXPECT_EQ(host->FullScreens(), 1u);
 
   std::string script = UntilChoice;
-  const std::vector<std::pair<int, int>> clicks = {{478, 286}, {50, 310}, {50, 310}, {50, 310}};
+  // Reset, seat 4's type from Empty to Human, OK; then the die starts a game and rolls.
+  const std::vector<std::pair<int, int>> clicks = {{262, 286}, {370, 365}, {417, 407},
+                                                   {50, 310},  {50, 310},  {50, 310}};
   for (const auto& [x, y] : clicks) {
     host->Click(x, y);
     Settle(*host);
     script += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 60000\n";
-    EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(script, files)), 0u) << "after " << script;
+    EXPECT_TRUE(Shows(*host, RunnerShot(script, files))) << "after " << script;
   }
   EXPECT_EQ(host->FullScreens(), 1u) << "changes only, after the first screen";
+  const std::string room = host->LastOf("room");
+  EXPECT_NE(room.find("{\"seat\":4,\"name\":"), std::string::npos) << room;
+  EXPECT_NE(room.find("\"kind\":\"human\",\"taken\":null}],"), std::string::npos)
+      << "seat 4 is a Human seat after the options screen: " << room;
+
+  // The tones, in the room's clock: the runner's tones for the same input, each as long.
+  RunOptions same;
+  same.seed = TestSeed;
+  same.files = files;
+  const ScriptRun reference = RunScript(script, same);
+  std::vector<std::pair<unsigned, long long>> heard, expected;  // hz and length
+  const auto tones = host->Texts("tone");
+  for (std::size_t i = 0; i + 1 < tones.size(); ++i) {
+    const unsigned hz = static_cast<unsigned>(std::stoul(Field(tones[i], "hz")));
+    if (hz == 0) continue;
+    heard.emplace_back(hz,
+                       std::stoll(Field(tones[i + 1], "at")) - std::stoll(Field(tones[i], "at")));
+  }
+  for (const Tone& tone : reference.tones)
+    expected.emplace_back(tone.hz, static_cast<long long>(tone.endMs - tone.startMs));
+  EXPECT_GE(expected.size(), 3u);
+  EXPECT_EQ(heard, expected);
 
   // The server's stop closes the room as a window closes; the replay ends with its files.
   ASSERT_EQ(server_->Stop(), 0);

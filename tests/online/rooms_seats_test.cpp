@@ -16,7 +16,11 @@ std::string SeatEntry(const std::string& room, int seat) {
 
 bool RoomWhere(RoomPage& page, const std::function<bool(const std::string&)>& pred) {
   if (pred(page.LastOf("room"))) return true;
-  return page.WaitFor([&](const RoomMessage& m) { return !m.binary && m.data.find("\"type\":\"room\"") != std::string::npos && pred(m.data); }, 30s);
+  return page.WaitFor(
+      [&](const RoomMessage& m) {
+        return !m.binary && m.data.find("\"type\":\"room\"") != std::string::npos && pred(m.data);
+      },
+      30s);
 }
 }  // namespace
 
@@ -37,19 +41,28 @@ TEST_F(Online, TheSeatToPlayDrivesAndEveryoneElseChangesNothing) {
   // The seats are the player file's, as the game announced them.
   const std::string room = guest->LastOf("room");
   EXPECT_EQ(SeatEntry(room, 1), "{\"seat\":1,\"name\":\"Ann\",\"kind\":\"human\",\"taken\":null}");
-  EXPECT_NE(SeatEntry(room, 2).find("\"kind\":\"human\",\"taken\":null"), std::string::npos) << room;
+  EXPECT_NE(SeatEntry(room, 2).find("\"kind\":\"human\",\"taken\":null"), std::string::npos)
+      << room;
   EXPECT_NE(SeatEntry(room, 3).find("\"kind\":\"empty\""), std::string::npos) << room;
   EXPECT_EQ(Field(room, "turn"), "0");
   EXPECT_EQ(StringField(room, "actor"), host->You());
 
   guest->SendText(R"({"type":"sit","seat":3})");
-  EXPECT_TRUE(guest->WaitFor([](const RoomMessage& m) { return m.data.find("\"code\":\"not-human\"") != std::string::npos; }, 30s));
+  EXPECT_TRUE(guest->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"code\":\"not-human\"") != std::string::npos;
+      },
+      30s));
   guest->SendText(R"({"type":"sit","seat":2})");
   EXPECT_TRUE(RoomWhere(*guest, [&](const std::string& r) {
     return SeatEntry(r, 2).find("\"taken\":\"" + guest->You() + "\"") != std::string::npos;
   }));
   host->SendText(R"({"type":"sit","seat":2})");
-  EXPECT_TRUE(host->WaitFor([](const RoomMessage& m) { return m.data.find("\"code\":\"seat-taken\"") != std::string::npos; }, 30s));
+  EXPECT_TRUE(host->WaitFor(
+      [](const RoomMessage& m) {
+        return m.data.find("\"code\":\"seat-taken\"") != std::string::npos;
+      },
+      30s));
 
   // Before a game the host drives: the guest's click on "continue" changes nothing.
   Settle(*host);
@@ -86,7 +99,7 @@ TEST_F(Online, TheSeatToPlayDrivesAndEveryoneElseChangesNothing) {
   EXPECT_TRUE(guestPlayed) << "the guest's seat never came to play";
   EXPECT_TRUE(hostSeatPlayed) << "seat 1 never came to play";
   Settle(*guest);
-  EXPECT_EQ(PixelsDiffering(host->Screen(), RunnerShot(script, {{"zarvok.usr", players}})), 0u) << script;
+  EXPECT_TRUE(Shows(*host, RunnerShot(script, {{"zarvok.usr", players}}))) << script;
   EXPECT_EQ(PixelsDiffering(guest->Screen(), host->Screen()), 0u);
 
   // The guest's connection drops: the host drives for the seat; back with the same token, the
@@ -94,7 +107,9 @@ TEST_F(Online, TheSeatToPlayDrivesAndEveryoneElseChangesNothing) {
   const std::string guestId = guest->You(), guestToken = guest->Token();
   guest.reset();
   EXPECT_TRUE(RoomWhere(*host, [&](const std::string& r) {
-    return r.find("{\"id\":\"" + guestId + "\",\"name\":\"Bob\",\"seat\":2,\"host\":false,\"online\":false}") != std::string::npos &&
+    return r.find("{\"id\":\"" + guestId +
+                  "\",\"name\":\"Bob\",\"seat\":2,\"host\":false,\"online\":false}") !=
+               std::string::npos &&
            StringField(r, "actor") == host->You();
   })) << host->LastOf("room");
   auto back = JoinedPage(code, "Bob", guestToken);
@@ -103,5 +118,6 @@ TEST_F(Online, TheSeatToPlayDrivesAndEveryoneElseChangesNothing) {
   Settle(*back);
   EXPECT_EQ(back->FullScreens(), 1u);
   EXPECT_EQ(PixelsDiffering(back->Screen(), host->Screen()), 0u);
-  EXPECT_NE(SeatEntry(back->LastOf("room"), 2).find("\"taken\":\"" + guestId + "\""), std::string::npos);
+  EXPECT_NE(SeatEntry(back->LastOf("room"), 2).find("\"taken\":\"" + guestId + "\""),
+            std::string::npos);
 }

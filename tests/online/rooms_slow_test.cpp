@@ -28,7 +28,8 @@ TEST_F(Online, AStalledClientGetsTheWholeScreenInsteadOfItsBacklog) {
   std::vector<std::array<int, 4>> clicks;
   for (int i = 0; i < 8; ++i)
     for (auto [x, y] : {std::pair{69, 402}, std::pair{578, 370}})
-      for (std::array<int, 4> e : {std::array<int, 4>{1, x, y, 0}, {2, 1, 0, 0}, {2, 0, 0, 0}}) clicks.push_back(e);
+      for (std::array<int, 4> e : {std::array<int, 4>{1, x, y, 0}, {2, 1, 0, 0}, {2, 0, 0, 0}})
+        clicks.push_back(e);
   host->Input(clicks);
   const auto started = std::chrono::steady_clock::now();
   Settle(*host);

@@ -35,6 +35,7 @@ expected=$(sort -k 2 <<'LIST'
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/zarvok.png
 -rw-r--r-- ./usr/share/icons/hicolor/64x64/apps/zarvok.png
 -rw-r--r-- ./usr/share/lintian/overrides/zarvok
+-rw-r--r-- ./usr/share/man/man6/zarvok-server.6.gz
 -rw-r--r-- ./usr/share/man/man6/zarvok.6.gz
 LIST
 )

@@ -1,6 +1,7 @@
 // The script runner as its users see it: bad scripts, the display, determinism, shots.
 #include <gtest/gtest.h>
 
+#include "support/player_file_bytes.h"
 #include "support/script_run.h"
 
 TEST(ScriptRunner, RejectsBadScriptsWithTheLineNumber) {
@@ -15,6 +16,11 @@ TEST(ScriptRunner, RejectsBadScriptsWithTheLineNumber) {
       {"shot\n", "test.zs:1: 'shot' needs a file name"},
       {"key kp0\n", "test.zs:1: unknown key 'kp0'"},
       {"type a-b\n", "test.zs:1: 'type' takes letters, digits and spaces"},
+      {"scancode\n", "test.zs:1: 'scancode' needs a byte CODE"},
+      {"scancode 256\n", "test.zs:1: 'scancode' needs a byte CODE"},
+      {"scancode 30 300\n", "test.zs:1: 'scancode' needs a byte CODE"},
+      {"scancode 30 97 1\n", "test.zs:1: 'scancode' needs a byte CODE"},
+      {"scancode e0\n", "test.zs:1: 'scancode' needs a byte CODE"},
   };
   for (const Case& c : cases) {
     const ScriptRun run = RunScript(c.script);
@@ -48,4 +54,25 @@ TEST(ScriptRunner, SameSeedAndScriptGiveTheSameScreens) {
   EXPECT_EQ(first.Shot("b.png").pixels, second.Shot("b.png").pixels);
   EXPECT_EQ(first.tones, second.tones);
   EXPECT_EQ(first.File("zarvok.usr"), second.File("zarvok.usr"));
+}
+
+// A scan code reaches the keyboard port as it is; the typed character, when given, is what the
+// user's keyboard layout made of it (a German keyboard's Y key types "z").
+TEST(ScriptRunner, ScanCodesCarryTheTypedCharacterOfTheLayout) {
+  const auto seat2Name = [](const std::string& keys) {
+    const std::string script = UntilChoice + ChooseReset + "click 370 160\nwait 500\n" + keys +
+                               "wait 200\nkey esc\nwait 500\n" + OptionsOk;
+    const ScriptRun run = RunScript(script, {.files = {{"zarvok.usr", PlainPlayerFile()}}});
+    const std::string file = run.File("zarvok.usr");
+    if (file.size() != static_cast<std::size_t>(PlayerFileBytes)) return std::string("no file");
+    const int length = ByteAt(file, 2, PlayerFileOffset::Name);
+    return file.substr(RecordBytes + 1, static_cast<std::size_t>(length));
+  };
+  const std::string typed = seat2Name("type z\n");
+  ASSERT_EQ(typed.back(), 'z') << typed;
+  EXPECT_EQ(seat2Name("scancode 44\nscancode 172\n"), typed) << "the Z key by its codes";
+  EXPECT_EQ(seat2Name("scancode 21 122\nscancode 149\n"), typed) << "the Y key typing z";
+  const std::string bios = seat2Name("scancode 21\nscancode 149\n");
+  EXPECT_EQ(bios.substr(0, bios.size() - 1), typed.substr(0, typed.size() - 1));
+  EXPECT_EQ(bios.back(), 'y') << "without a typed character the BIOS's own table";
 }

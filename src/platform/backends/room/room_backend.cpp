@@ -79,7 +79,7 @@ void BackendPollInput() {
     IdleWait = IdleWaitMs;
     return;
   }
-  ++Clock;  // nothing due: a millisecond passes
+  ++Clock;                    // nothing due: a millisecond passes
   if (CloseWanted()) return;  // taken at the next poll
   ScreenPresentIfDue();
   const int untilPresent = ScreenMsUntilPresent();

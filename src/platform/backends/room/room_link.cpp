@@ -49,8 +49,8 @@ void TakeFrames() {
 void LinkSend(uint8_t kind, const uint8_t* data, std::size_t size) {
   const uint32_t length = static_cast<uint32_t>(size + 1);
   const uint8_t header[5] = {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                             static_cast<uint8_t>(length >> 16),
-                             static_cast<uint8_t>(length >> 24), kind};
+                             static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24),
+                             kind};
   SendAll(header, sizeof header);
   SendAll(data, size);
 }

@@ -54,7 +54,8 @@ void FlushMotion() {
   const double seconds = std::clamp((now - LastMotionMs) / 1000.0, MinMotionSeconds, MaxMotionSeconds);
   const int x = MouseDriver.x, y = MouseDriver.y;
   MouseDriverMotion(MotionX, MotionY, seconds);
-  if (MouseDriver.x != x || MouseDriver.y != y) RecordMove(RecordingClockMs(), MouseDriver.x, MouseDriver.y);
+  if (MouseDriver.x != x || MouseDriver.y != y)
+    RecordMove(RecordingClockMs(), MouseDriver.x, MouseDriver.y);
   LastMotionMs = now;
   MotionX = MotionY = 0;
 }

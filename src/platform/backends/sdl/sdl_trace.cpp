@@ -58,5 +58,6 @@ void RecordFromEnvironment() {
     RandSeed = BackendClockSeed();
     FixedSeed = true;  // the recording names the seed the game runs with
   }
-  if (!RecordingOpen(path, RandSeed)) std::fprintf(stderr, "zarvok: cannot write the recording %s\n", path);
+  if (!RecordingOpen(path, RandSeed))
+    std::fprintf(stderr, "zarvok: cannot write the recording %s\n", path);
 }
