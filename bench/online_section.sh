@@ -57,3 +57,9 @@ echo "  page received them, over the room's clock between them (the \`at\` of th
 echo "  to the end. The game's waits for a click (its clock stands almost still then) last at most the"
 echo "  50 ms between two clicks and count against the pacing; an interval whose wall time exceeds its"
 echo "  clock time by 300 ms (a click that missed its window) is left out."
+echo
+echo "Raw result lines:"
+echo
+echo '```'
+grep '^online_' "$results" || true
+echo '```'
