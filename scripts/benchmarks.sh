@@ -72,7 +72,7 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "(kernel $(uname -r)), SDL $sdl_version, under Xvfb (1280 x 1024, software rendering),"
   echo "audio through SDL's dummy driver. Build: RelWithDebInfo (\`-O2 -g\`)."
   echo
-  echo "To reproduce (about twelve minutes; the machine should be otherwise idle):"
+  echo "To reproduce (about 35 minutes, 20 of them the online server's; the machine should be otherwise idle):"
   echo
   echo '```'
   echo "scripts/benchmarks.sh"

@@ -160,15 +160,17 @@ TEST_F(Online, BehindHaproxyEveryRoomReachesItsServerAndRoomsSpreadOverBoth) {
   EXPECT_GE(on[0].size(), 2u) << "rooms do not spread over both servers";
   EXPECT_GE(on[1].size(), 2u) << "rooms do not spread over both servers";
 
-  // Every room's requests reach its own server again and again, the replay (its code in the path)
-  // too; the other server does not know the room.
+  // Every room's requests reach its own server again and again, the replay in both its forms
+  // (the code in the path, and as the parameter) too; the other server does not know the room.
   for (int server = 0; server < 2; ++server)
     for (const std::string& code : on[server]) {
-      for (int again = 0; again < 3; ++again) {
-        const HttpAnswer replay = Http(port, "GET", "/api/rooms/" + code + "/replay");
-        EXPECT_EQ(replay.body.find("No such room"), std::string::npos)
-            << code << ": " << replay.body;
-      }
+      for (int again = 0; again < 3; ++again)
+        for (const std::string& target :
+             {"/api/rooms/" + code + "/replay", "/api/replay?room=" + code}) {
+          const HttpAnswer replay = Http(port, "GET", target);
+          EXPECT_EQ(replay.body.find("No such room"), std::string::npos)
+              << target << ": " << replay.body;
+        }
       EXPECT_EQ(Http(port, "POST", "/api/rooms?room=" + code).status, 409)
           << "made twice: " << code;
       EXPECT_EQ(Http(direct[1 - server], "GET", "/api/rooms/" + code + "/replay").status, 404);
