@@ -7,9 +7,9 @@
 //   online_capacity_step ROOMS MAX_PACING MEDIAN_PACING SECONDS SERVER_PEAK_KB SERVER_PERCENT
 //   online_capacity ROOMS (the most rooms whose every game kept its pacing within 1.02)
 // usage: zarvok-online-bench latency|bytes|idle|idle-rooms|capacity [options]
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +60,14 @@ struct BenchRoom {
 class Bench {
  public:
   Bench(const std::vector<std::string>& options) : folder_(Scratch()) {
-    std::vector<std::string> all = {"--seed", std::to_string(Seed), "--max-per-address", "100000",
-                                    "--max-rooms", "1000", "--idle-seconds", "3600"};
+    std::vector<std::string> all = {"--seed",
+                                    std::to_string(Seed),
+                                    "--max-per-address",
+                                    "100000",
+                                    "--max-rooms",
+                                    "1000",
+                                    "--idle-seconds",
+                                    "3600"};
     all.insert(all.end(), options.begin(), options.end());
     server_ = std::make_unique<ServerProcess>((folder_ / "rooms").string(), all);
     if (server_->Port() == 0) {
@@ -95,14 +101,15 @@ class Bench {
       std::fclose(out);
       for (int p = 0; p < pages; ++p) {
         room.pages.push_back(std::make_shared<LoadPage>(io_));
-        room.pages.back()->Start(server_->Port(), room.code, "Page" + std::to_string(p), p == 0 ? room.token : "");
+        room.pages.back()->Start(server_->Port(), room.code, "Page" + std::to_string(p),
+                                 p == 0 ? room.token : "");
       }
     }
   }
 
   // Every room's host takes the start-up choice, then (play) the die and, every 50 ms, the OKs
-  // the game puts the pointer on, until its Hall of Fame; or (no play) rests at the main screen. Runs until
-  // every room is there or the bound passes; false then.
+  // the game puts the pointer on, until its Hall of Fame; or (no play) rests at the main screen.
+  // Runs until every room is there or the bound passes; false then.
   bool Drive(bool play, std::chrono::seconds bound) {
     const auto start = Clock::now();
     for (;;) {
@@ -148,7 +155,8 @@ class Bench {
   void RunFor(std::chrono::milliseconds span) {
     const auto end = Clock::now() + span;
     while (Clock::now() < end) {
-      io_.run_for(std::min<std::chrono::milliseconds>(250ms, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now())));
+      io_.run_for(std::min<std::chrono::milliseconds>(
+          250ms, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now())));
       io_.restart();
     }
   }
@@ -168,7 +176,9 @@ class Bench {
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  const std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+  const std::size_t at =
+      std::min(values.size() - 1,
+               static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
   return values[at];
 }
 
@@ -182,7 +192,8 @@ double Pacing(const BenchRoom& room) {
   for (std::size_t i = 1; i < tones.size(); ++i) {
     if (tones[i - 1].second < room.dieAt) continue;
     const double dv = static_cast<double>(tones[i].first - tones[i - 1].first);
-    const double dw = std::chrono::duration<double, std::milli>(tones[i].second - tones[i - 1].second).count();
+    const double dw =
+        std::chrono::duration<double, std::milli>(tones[i].second - tones[i - 1].second).count();
     if (dw - dv > 300) continue;
     wall += dw;
     clock += dv;
@@ -211,7 +222,8 @@ int Latency(int samples) {
   for (int i = 0; i < samples; ++i) {
     waiting = true;
     sent = Clock::now();
-    host.SendText("{\"type\":\"input\",\"events\":[[1," + std::to_string(300 + (i % 2) * 40) + ",200,0]]}");
+    host.SendText("{\"type\":\"input\",\"events\":[[1," + std::to_string(300 + (i % 2) * 40) +
+                  ",200,0]]}");
     const auto deadline = sent + 2s;
     while (waiting && Clock::now() < deadline) {
       bench.Io().run_one_for(10ms);
@@ -224,8 +236,8 @@ int Latency(int samples) {
     ms.push_back(std::chrono::duration<double, std::milli>(got - sent).count());
     bench.RunFor(60ms);  // the screen rests again
   }
-  std::printf("online_latency %d %.2f %.2f %.2f\n", samples, Percentile(ms, 0.5), Percentile(ms, 0.95),
-              *std::max_element(ms.begin(), ms.end()));
+  std::printf("online_latency %d %.2f %.2f %.2f\n", samples, Percentile(ms, 0.5),
+              Percentile(ms, 0.95), *std::max_element(ms.begin(), ms.end()));
   return 0;
 }
 
@@ -238,7 +250,8 @@ int Bytes(int delay) {
   LoadPage& page = *bench.Rooms()[0].pages[0];
   std::printf("online_bytes %d %llu %zu %.0f %zu %zu\n", delay,
               static_cast<unsigned long long>(page.WireBytesReceived()), page.BytesReceived(),
-              std::chrono::duration<double>(Clock::now() - start).count(), page.Screens(), page.FullScreens());
+              std::chrono::duration<double>(Clock::now() - start).count(), page.Screens(),
+              page.FullScreens());
   return 0;
 }
 
@@ -273,8 +286,9 @@ int Capacity(const std::vector<int>& steps) {
     std::vector<double> pacing;
     for (const BenchRoom& room : bench.Rooms()) pacing.push_back(ended ? Pacing(room) : 99);
     const double worst = *std::max_element(pacing.begin(), pacing.end());
-    std::printf("online_capacity_step %d %.4f %.4f %.0f %ld %.1f\n", rooms, worst, Percentile(pacing, 0.5), wall,
-                MemoryOf(bench.ServerPid()).peakKb, (ProcessorSeconds(bench.ServerPid()) - server0) * 100 / wall);
+    std::printf("online_capacity_step %d %.4f %.4f %.0f %ld %.1f\n", rooms, worst,
+                Percentile(pacing, 0.5), wall, MemoryOf(bench.ServerPid()).peakKb,
+                (ProcessorSeconds(bench.ServerPid()) - server0) * 100 / wall);
     std::fflush(stdout);
     if (worst > 1.02) break;
     carried = rooms;
@@ -297,7 +311,8 @@ int main(int argc, char** argv) {
     if (steps.empty()) steps = {25, 50, 75, 100, 125, 150};
     return Capacity(steps);
   }
-  std::fprintf(stderr, "usage: zarvok-online-bench latency [N] | bytes [DELAY] | idle [SECONDS] |\n"
-                       "                           idle-rooms [ROOMS [SECONDS]] | capacity [ROOMS...]\n");
+  std::fprintf(stderr,
+               "usage: zarvok-online-bench latency [N] | bytes [DELAY] | idle [SECONDS] |\n"
+               "                           idle-rooms [ROOMS [SECONDS]] | capacity [ROOMS...]\n");
   return 2;
 }

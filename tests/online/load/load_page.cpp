@@ -5,9 +5,8 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include <boost/asio/ip/tcp.hpp>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -108,7 +107,8 @@ void LoadPage::Read() {
       ++self->tones_;
       const std::size_t at = data.find("\"at\":");
       if (at != std::string::npos)
-        self->toneTimes_.emplace_back(std::strtoull(data.c_str() + at + 5, nullptr, 10), Clock::now());
+        self->toneTimes_.emplace_back(std::strtoull(data.c_str() + at + 5, nullptr, 10),
+                                      Clock::now());
     } else if (data.find("\"type\":\"ended\"") != std::string::npos) {
       self->ended_ = true;
     }
@@ -150,8 +150,8 @@ uint64_t LoadPage::WireBytesReceived() {
   constexpr std::size_t BytesReceivedAt = 128;
   uint8_t info[256] = {};
   socklen_t length = sizeof info;
-  if (::getsockopt(beast::get_lowest_layer(ws_).socket().native_handle(), IPPROTO_TCP, TCP_INFO, info,
-                   &length) != 0 ||
+  if (::getsockopt(beast::get_lowest_layer(ws_).socket().native_handle(), IPPROTO_TCP, TCP_INFO,
+                   info, &length) != 0 ||
       length < BytesReceivedAt + 8)
     return 0;
   uint64_t bytes = 0;

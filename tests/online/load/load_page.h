@@ -36,7 +36,9 @@ class LoadPage : public std::enable_shared_from_this<LoadPage> {
   Clock::time_point LastScreenAt() const { return lastScreen_; }
   std::size_t Tones() const { return tones_; }
   // Each tone's `at` (the room's clock) and when it arrived.
-  const std::vector<std::pair<uint64_t, Clock::time_point>>& ToneTimes() const { return toneTimes_; }
+  const std::vector<std::pair<uint64_t, Clock::time_point>>& ToneTimes() const {
+    return toneTimes_;
+  }
   // The bytes the connection received (TCP_INFO: frames as sent, compressed, the handshake too).
   uint64_t WireBytesReceived();
   bool Ended() const { return ended_; }
