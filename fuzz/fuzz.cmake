@@ -1,5 +1,5 @@
 # libFuzzer targets (clang++ only): the runner's script parser, the player-file and the
-# high-score loaders. The game is compiled a second time with coverage and sanitizers and
+# high-score loaders, the server's readers of a page's messages and of a room's frames. The game is compiled a second time with coverage and sanitizers and
 # linked with a backend that hands the program's end back to the target.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "ZARVOK_FUZZ needs clang++: configure with -DCMAKE_CXX_COMPILER=clang++")
@@ -21,4 +21,14 @@ foreach(name script player_file high_scores)
   add_executable(fuzz_${name} ${ZARVOK_FUZZ_DIR}/${name}_fuzzer.cpp)
   target_compile_options(fuzz_${name} PRIVATE ${ZARVOK_WARNINGS})
   target_link_libraries(fuzz_${name} PRIVATE zarvok_fuzz_core)
+endforeach()
+
+# The server's readers need no game: only their own sources, with the same instrumentation.
+foreach(name client_message room_frames)
+  add_executable(fuzz_${name} ${ZARVOK_FUZZ_DIR}/${name}_fuzzer.cpp
+                 src/server/client_message.cpp src/server/json_reader.cpp src/server/room_codes.cpp
+                 src/server/room_frames.cpp src/server/room_screen.cpp)
+  target_include_directories(fuzz_${name} PRIVATE src)
+  target_compile_options(fuzz_${name} PRIVATE ${ZARVOK_WARNINGS} ${ZARVOK_FUZZ_FLAGS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds an optimised Zarvok, runs every measurement program and writes BENCHMARKS.md.
-# usage: scripts/benchmarks.sh [BUILD_DIR]   (default build/bench; takes about 12 minutes)
+# usage: scripts/benchmarks.sh [BUILD_DIR]   (default build/bench; takes about 35 minutes)
 # Environment: BENCH_SEED (the computer-only game, default 3), BENCH_DELAYS (the delay
 # factors of the pacing runs, default "1 5"), BENCH_GAMES (headless games, default 100),
 # BENCH_COMPARE (another build's zarvok-script, e.g. of the previous release, measured back to
@@ -44,6 +44,8 @@ if [ -n "$compare" ]; then
   bash "$here/bench/headless_compare.sh" this "$runner" "$compare_name" "$compare" "$games" "$repeats" |
     tee -a "$results"
 fi
+echo "Measuring the online server (rooms and pages on loopback)..."
+bash "$here/bench/online_measure.sh" "$build" | tee -a "$results"
 load="$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Measuring the drawing primitives..."
 draw="$(mktemp)"
@@ -72,7 +74,7 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "(kernel $(uname -r)), SDL $sdl_version, under Xvfb (1280 x 1024, software rendering),"
   echo "audio through SDL's dummy driver. Build: RelWithDebInfo (\`-O2 -g\`)."
   echo
-  echo "To reproduce (about twelve minutes; the machine should be otherwise idle):"
+  echo "To reproduce (about 35 minutes, 20 of them the online server's; the machine should be otherwise idle):"
   echo
   echo '```'
   echo "scripts/benchmarks.sh"
@@ -125,6 +127,8 @@ sdl_version="$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)"
   echo "| Web: download size (\`build/web/\`: $(field web_size 2 | tr ',' ' ')) | $size bytes | at most 614400 (600 KB) | $(verdict "$size" "<=" 614400) |"
   echo "| Web: page load to the first frame on the canvas | $(field startup_web 1) ms | | |"
   echo "| Web: page load to the start-up choice on the canvas | $(field startup_web 2) ms | | |"
+  echo
+  bash "$here/bench/online_section.sh" "$results"
   echo
   echo "## What is measured"
   echo

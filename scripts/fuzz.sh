@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build/fuzz) and runs the three at once, each for
+# Builds the libFuzzer targets with clang (build/fuzz) and runs them all at once, each for
 # DURATION (default 60s; 30m, 4h... for long runs). The corpus each run finds is kept in
 # build/fuzz/corpus/ for the next run; an input that crashes, leaks or trips a sanitizer is
 # written to build/fuzz/artifacts/ and fails the command.
@@ -26,6 +26,8 @@ targets=(
   "script 4096 -dict=$here/fuzz/script.dict"
   "player_file 1024"
   "high_scores 256"
+  "client_message 4096 -dict=$here/fuzz/client_message.dict"
+  "room_frames 4096"
 )
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"

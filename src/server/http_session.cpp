@@ -3,6 +3,7 @@
 
 #include <boost/beast/websocket.hpp>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "server/room_codes.h"
@@ -17,6 +18,22 @@ namespace {
 constexpr std::size_t MaxRequestBytes = 8192;
 constexpr auto RequestTimeout = std::chrono::seconds(30);
 const char* ServerName = "zarvok-server";
+
+// The value of `name=` in the target's query; nullopt when there is none.
+std::optional<std::string> QueryValue(std::string_view target, std::string_view name) {
+  const std::size_t query = target.find('?');
+  if (query == std::string_view::npos) return std::nullopt;
+  std::string_view rest = target.substr(query + 1);
+  for (;;) {
+    const std::size_t end = rest.find('&');
+    const std::string_view pair = rest.substr(0, end);
+    if (pair.size() > name.size() && pair.substr(0, name.size()) == name &&
+        pair[name.size()] == '=')
+      return std::string(pair.substr(name.size() + 1));
+    if (end == std::string_view::npos) return std::nullopt;
+    rest = rest.substr(end + 1);
+  }
+}
 }  // namespace
 
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, Server& server)
@@ -91,8 +108,17 @@ void HttpSession::Handle(Request request) {
     if (path == "/api/online" && method == http::verb::get)
       return SendJson(request, http::status::ok, "{\"online\":true,\"version\":1}");
     if (path == "/api/rooms" && method == http::verb::post) {
+      // ?room=CODE: the page chose the code, so that a load balancer hashing on it sends the
+      // room's later requests to the server that makes it now.
+      const std::string wanted = QueryValue(target, "room").value_or("");
+      if (QueryValue(target, "room") && !IsRoomCode(wanted))
+        return SendJson(request, http::status::bad_request,
+                        "{\"error\":\"A room code is 22 characters of A-Z a-z 0-9 - _.\"}");
+      if (!wanted.empty() && server_.RoomExists(wanted))
+        return SendJson(request, http::status::conflict,
+                        "{\"error\":\"That room code is taken.\"}");
       std::string token, error;
-      auto room = server_.CreateRoom(token, error);
+      auto room = server_.CreateRoom(token, error, wanted);
       if (!room)
         return SendJson(request, http::status::service_unavailable,
                         "{\"error\":\"" + error + "\"}");

@@ -9,26 +9,15 @@
 #include "server/client_message.h"
 #include "server/people_file.h"
 #include "server/room_codes.h"
+#include "server/room_frames.h"
 
 namespace {
 const char* KindName(int kind) { return kind == 1 ? "human" : kind == 2 ? "computer" : "empty"; }
-
-// A name from the player file as plain ASCII for JSON.
-std::string AsciiName(const std::string& name) {
-  std::string out;
-  for (char c : name)
-    out += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F ? '?' : c;
-  return out;
-}
 
 uint32_t RandomSeed() {
   uint32_t seed = 0;
   if (getrandom(&seed, sizeof seed, 0) != sizeof seed) seed = static_cast<uint32_t>(time(nullptr));
   return seed;
-}
-
-uint16_t Get16(const std::string& s, std::size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
 }  // namespace
 
@@ -256,30 +245,23 @@ void Room::OnFrame(const std::string& frame) {
     if (auto shared = screen_.Take(frame, full))
       for (const Client& c : clients_)
         if (auto link = c.link.lock()) link->SendScreen(shared, full);
-  } else if (kind == room_wire::Tone && frame.size() == 11) {
+  } else if (kind == room_wire::Tone) {
+    uint16_t hz = 0;
     uint64_t at = 0;
-    for (int i = 0; i < 8; ++i)
-      at |= static_cast<uint64_t>(static_cast<uint8_t>(frame[3 + static_cast<std::size_t>(i)]))
-            << (8 * i);
+    if (!ReadToneFrame(frame, hz, at)) return;
     Broadcast(std::make_shared<const std::string>(
-        "{\"type\":\"tone\",\"hz\":" + std::to_string(Get16(frame, 1)) +
-        ",\"at\":" + std::to_string(at) + "}"));
-  } else if (kind == room_wire::Seats && frame.size() >= 2) {
-    std::size_t at = 1;
-    const int turn = static_cast<uint8_t>(frame[at++]);
-    std::array<Seat, 4> seats = seats_;
-    for (Seat& s : seats) {
-      if (at + 2 > frame.size()) return;
-      s.kind = static_cast<uint8_t>(frame[at]);
-      const std::size_t length = static_cast<uint8_t>(frame[at + 1]);
-      at += 2;
-      if (at + length > frame.size() || length > 9) return;
-      s.name = AsciiName(frame.substr(at, length));
-      at += length;
+        "{\"type\":\"tone\",\"hz\":" + std::to_string(hz) + ",\"at\":" + std::to_string(at) + "}"));
+  } else if (kind == room_wire::Seats) {
+    int turn = 0;
+    std::array<RoomFrameSeat, 4> read;
+    if (!ReadSeatsFrame(frame, turn, read)) return;
+    for (std::size_t i = 0; i < 4; ++i) {
+      Seat& s = seats_[i];
+      s.kind = read[i].kind;
+      s.name = read[i].name;
       if (s.kind != 1) s.takenBy.clear();
     }
-    seats_ = seats;
-    turn_ = turn <= 4 ? turn : 0;
+    turn_ = turn;
     for (const auto& p : people_) {
       p->seat = 0;
       for (int i = 0; i < 4; ++i)

@@ -51,15 +51,27 @@ void Server::Accept() {
   });
 }
 
-std::shared_ptr<Room> Server::CreateRoom(std::string& token, std::string& error) {
+bool Server::RoomExists(const std::string& code) const {
+  if (rooms_.count(code) > 0) return true;
+  std::error_code ec;  // only a well-formed code names a folder
+  return IsRoomCode(code) && std::filesystem::exists(options_.data / code, ec);
+}
+
+std::shared_ptr<Room> Server::CreateRoom(std::string& token, std::string& error,
+                                         const std::string& wanted) {
   std::size_t running = 0;
   for (const auto& [code, room] : rooms_) running += room->Running() ? 1 : 0;
   if (stopping_ || running >= options_.maxRooms) {
     error = "This server has as many rooms as it can carry; try again later.";
     return nullptr;
   }
-  std::string code = NewRoomCode();
-  while (rooms_.count(code) || std::filesystem::exists(options_.data / code)) code = NewRoomCode();
+  std::string code = wanted;
+  if (!code.empty() && (!IsRoomCode(code) || RoomExists(code))) {
+    error = "That room code cannot be had.";
+    return nullptr;
+  }
+  if (code.empty()) code = NewRoomCode();
+  while (RoomExists(code)) code = NewRoomCode();
   auto room = std::make_shared<Room>(io_, options_.room, code, options_.data / code);
   if (!room->Create(token, error)) return nullptr;
   rooms_.emplace(code, room);

@@ -35,8 +35,13 @@ class Server {
   void Stop(std::function<void()> done);
   bool Stopping() const { return stopping_; }
 
-  // A new room and its host token; null with an error when the server is at its limit.
-  std::shared_ptr<Room> CreateRoom(std::string& token, std::string& error);
+  // A new room and its host token; null with an error when the server is at its limit. The
+  // room gets `code` when one is given (a well-formed code no room has: see RoomExists), else
+  // a fresh one.
+  std::shared_ptr<Room> CreateRoom(std::string& token, std::string& error,
+                                   const std::string& code = {});
+  // Whether a room of this code is in memory or has a folder.
+  bool RoomExists(const std::string& code) const;
   // The room of a code (opened again from its folder when it is not in memory); null for a
   // code that is not a room's. Only a well-formed code is looked up on the disk.
   std::shared_ptr<Room> FindRoom(std::string_view code);

@@ -34,6 +34,9 @@ void WsSession::Run(http::request<http::string_body> request) {
   websocket::permessage_deflate deflate;
   deflate.server_enable = true;
   deflate.client_enable = true;
+  // Each page's stream is compressed on its own, on the server's one thread: zlib's fast
+  // matching, not its default lazy one, keeps that cost a fraction at about the same size.
+  deflate.compLevel = 3;
   ws_.set_option(deflate);
   ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
   ws_.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
