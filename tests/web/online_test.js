@@ -108,8 +108,13 @@ async function joinRoom(url, name, options) {
 async function hostRoom(base, name, options) {
   const { context, page } = await newPage(options);
   await page.goto(`${base}/`);
+  const made = page.waitForRequest((request) => request.method() === 'POST' && /\/api\/rooms/.test(request.url()));
   await page.click('#play-online', { timeout: 10000 });
   await page.waitForURL(/\?room=/);
+  // The page draws the code itself, so that a load balancer sends its room to one server.
+  const chosen = new URL((await made).url()).searchParams.get('room');
+  assert.match(chosen || '', /^[A-Za-z0-9_-]{22}$/, 'the page asks for a room under a code of its own');
+  assert.equal(new URL(page.url()).searchParams.get('room'), chosen, 'the room is the one asked for');
   await page.fill('#name', name);
   await page.click('#join button');
   await page.waitForFunction(() => window.zarvok.zarvokRoom.connected && window.zarvok.zarvokRoom.people.length);

@@ -41,6 +41,11 @@
   const refit = () => dispatchEvent(new Event('resize'));  // the screen's scale leaves room for the panel
   const say = (text) => { $('online-status').textContent = text; refit(); };
 
+  // A new room's code: 128 random bits in 22 characters of A-Z a-z 0-9 - _.
+  const newRoomCode = () => {
+    const bytes = crypto.getRandomValues(new Uint8Array(16));
+    return btoa(String.fromCharCode(...bytes)).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  };
   // A room's token, as the server gave it to this browser (the host's from "Play online").
   const tokenKey = `zarvok.room.${code}`;
   const store = (key, value) => { try { localStorage.setItem(key, value); } catch (e) {} };
@@ -57,7 +62,13 @@
     button.addEventListener('click', async () => {
       button.disabled = true;
       try {
-        const response = await fetch(api('api/rooms'), { method: 'POST' });
+        // The page draws the room's code, so that a load balancer sending every request of a room
+        // by its code to one server makes the room on that server; a code taken is drawn again.
+        let response;
+        for (let tries = 0; tries < 3; ++tries) {
+          response = await fetch(api(`api/rooms?room=${newRoomCode()}`), { method: 'POST' });
+          if (response.status !== 409) break;
+        }
         if (response.status !== 201) throw new Error(await errorOf(response));
         const room = await response.json();
         store(`zarvok.room.${room.room}`, room.token);
