@@ -196,6 +196,7 @@ void ResetBoard() {
 
 void OptionsScreen() {
   DrawScreen();
+  AnnounceSeatToPlay();  // the seats as this screen shows them, also before the first OK
   WindowRecord* panel = TopWindow;
   bool accepted = false;
   while (!accepted) {

@@ -224,6 +224,12 @@ test('Play online: the link, Copy link, the share sheet, the host in the room, i
     assert.match(await page.textContent('#people'), /Anna \(you\), host, watching/);
     assert.match(await page.textContent('#turn'), /: your turn$/);
     assert.equal(await page.isVisible('#export'), false, 'the offline files are not offered in a room');
+    // The first start's options screen is open: the page lists its seats as the screen shows them.
+    await page.waitForFunction(() => window.zarvok.zarvokRoom.seats[0]?.kind === 'human', null, { timeout: 10000 })
+      .catch(() => {});  // the seats as the game first tells them
+    assert.deepEqual((await roomOf(page)).seats.map((seat) => [seat.seat, seat.name, seat.kind, seat.taken]),
+      [[1, 'PCUSER', 'human', null], [2, 'Tansy', 'computer', null], [3, 'Poppy', 'computer', null], [4, 'Maplet', 'computer', null]]);
+    assert.match(await page.textContent('#seats'), /^Seat 1 PCUSER \(Human\)/);
 
     // The screenshot button saves the room's screen as the offline page saves its own.
     const [shot] = await Promise.all([page.waitForEvent('download'), page.click('#screenshot')]);
