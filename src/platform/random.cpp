@@ -1,6 +1,8 @@
 // The program's one pseudo-random generator: a 32-bit linear congruential sequence.
 #include "platform/random.h"
 
+#include <cstdlib>
+
 #include "platform/backend.h"
 
 uint32_t RandSeed = 0;
@@ -12,4 +14,13 @@ uint16_t Random(uint16_t n) {
 
 void Randomize() {
   if (!FixedSeed) RandSeed = BackendClockSeed();
+}
+
+bool FixSeed(const char* text) {
+  char* end = nullptr;
+  const unsigned long long seed = std::strtoull(text, &end, 10);
+  if (!*text || *end != '\0' || seed > 0xFFFFFFFFull) return false;
+  RandSeed = static_cast<uint32_t>(seed);
+  FixedSeed = true;
+  return true;
 }

@@ -30,6 +30,21 @@ TEST(ScriptRunner, RejectsBadScriptsWithTheLineNumber) {
   }
 }
 
+// --seed takes a decimal number from 0 to 4294967295, nothing else.
+TEST(ScriptRunner, TheSeedIsANumberFrom0To4294967295) {
+  for (const char* seed : {"abc", "12x", "4294967296", "-1", "99999999999999999999"}) {
+    const ScriptRun run = RunScript("wait 10\n", {.seed = -1, .runnerOptions = {"--seed", seed}});
+    EXPECT_EQ(run.exitCode, 2) << seed;
+    EXPECT_NE(run.err.find("--seed needs a number from 0 to 4294967295"), std::string::npos)
+        << seed << ": " << run.err;
+    EXPECT_EQ(run.out, "") << "the program must not start";
+  }
+  for (const char* seed : {"0", "4294967295"}) {
+    const ScriptRun run = RunScript("wait 10\n", {.seed = -1, .runnerOptions = {"--seed", seed}});
+    EXPECT_EQ(run.exitCode, 0) << seed << ": " << run.err;
+  }
+}
+
 TEST(ScriptRunner, NoDisplayEndsWithInitEgaVga) {
   const ScriptRun run = RunScript("wait 10\n", {.runnerOptions = {"--no-display"}});
   EXPECT_EQ(run.exitCode, 1);

@@ -72,12 +72,7 @@ int main(int argc, char** argv) {
     if (option == "--record") {
       recordFolder = value;
     } else if (option == "--seed") {
-      char* end = nullptr;
-      const unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || seed > 0xFFFFFFFFull)
-        return Usage("--seed needs a number from 0 to 4294967295");
-      RandSeed = static_cast<uint32_t>(seed);
-      FixedSeed = true;
+      if (!FixSeed(value.c_str())) return Usage("--seed needs a number from 0 to 4294967295");
     } else {
       return Usage(("unknown option " + option).c_str());
     }

@@ -41,14 +41,8 @@ void TraceWrite(const char* format, ...) {
 void SeedFromEnvironment() {
   const char* text = std::getenv("ZARVOK_SEED");
   if (!text || !*text) return;
-  char* end = nullptr;
-  const unsigned long long seed = std::strtoull(text, &end, 10);
-  if (*end != '\0' || seed > 0xFFFFFFFFull) {
+  if (!FixSeed(text))
     std::fprintf(stderr, "zarvok: ZARVOK_SEED needs a number from 0 to 4294967295\n");
-    return;
-  }
-  RandSeed = static_cast<uint32_t>(seed);
-  FixedSeed = true;
 }
 
 void RecordFromEnvironment() {
