@@ -29,9 +29,9 @@ if(NOT TARGET zarvok-server)
 endif()
 if(NOT missing)
   add_test(NAME web_online
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/online.sh ${ZARVOK_WEB_SITE}
-                   $<TARGET_FILE:zarvok-script> $<TARGET_FILE:zarvok-server>
-                   ${CMAKE_BINARY_DIR}/web-online-tests)
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/web/run.sh ${ZARVOK_WEB_SITE}
+                   $<TARGET_FILE:zarvok-script> ${CMAKE_BINARY_DIR}/web-online-tests online_test.js
+                   $<TARGET_FILE:zarvok-server>)
   set_tests_properties(web_online PROPERTIES TIMEOUT 900 LABELS "web;online")
 elseif(NOT ZARVOK_SANITIZE)
   zarvok_missing_tool_test(web_online "${missing}" web online)

@@ -103,6 +103,23 @@ function serveAndLaunch() {
   return web;
 }
 
+// An init script for a page: every tone the page starts is kept in window.zarvokAudio, its
+// oscillators and each value set on an audio parameter ('gain' or 'hz', value, when).
+function recordAudio() {
+  const log = window.zarvokAudio = { events: [], oscillators: [] };
+  const setValueAtTime = AudioParam.prototype.setValueAtTime;
+  AudioParam.prototype.setValueAtTime = function (value, when) {
+    log.events.push([this.defaultValue === 1 ? 'gain' : 'hz', value, when]);
+    return setValueAtTime.call(this, value, when);
+  };
+  const createOscillator = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const node = createOscillator.call(this);
+    log.oscillators.push(node);
+    return node;
+  };
+}
+
 async function canvasColours(page) {
   const text = await page.evaluate((palette) => {
     const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
@@ -183,5 +200,5 @@ async function storedFile(page, name) {
   return bytes && Buffer.from(bytes);
 }
 
-module.exports = { serve, serveAndLaunch, reference, playerFile, launch, canvasColours, difference, waitForScreen,
+module.exports = { serve, serveAndLaunch, recordAudio, reference, playerFile, launch, canvasColours, difference, waitForScreen,
   keypadWalk, pressKeys, importFiles, storedFile };

@@ -242,19 +242,8 @@ test('Play online: the link, Copy link, the share sheet, the host in the room, i
     await page.waitForFunction(() => document.activeElement === document.getElementById('screen'));
 
     // The share sheet: offered where the browser has one, handed the link.
+    await page.addInitScript(h.recordAudio);
     await page.addInitScript(() => {
-      const log = window.zarvokAudio = { events: [], oscillators: [] };
-      const setValueAtTime = AudioParam.prototype.setValueAtTime;
-      AudioParam.prototype.setValueAtTime = function (value, when) {
-        log.events.push([this.defaultValue === 1 ? 'gain' : 'hz', value, when]);
-        return setValueAtTime.call(this, value, when);
-      };
-      const createOscillator = AudioContext.prototype.createOscillator;
-      AudioContext.prototype.createOscillator = function () {
-        const node = createOscillator.call(this);
-        log.oscillators.push(node);
-        return node;
-      };
       window.shared = [];
       Object.defineProperty(navigator, 'share', { value: (data) => { window.shared.push(data); return Promise.resolve(); } });
     });

@@ -148,20 +148,7 @@ test('the tones on the audio clock have the lengths of the script runner\'s', as
   assert.ok(expected.length >= 2, 'CONTINUE and the help button sound');
 
   const { context, page } = await freshPage();
-  await page.addInitScript(() => {
-    const log = window.zarvokAudio = { events: [], oscillators: [] };
-    const setValueAtTime = AudioParam.prototype.setValueAtTime;
-    AudioParam.prototype.setValueAtTime = function (value, when) {
-      log.events.push([this.defaultValue === 1 ? 'gain' : 'hz', value, when]);
-      return setValueAtTime.call(this, value, when);
-    };
-    const createOscillator = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
-      const node = createOscillator.call(this);
-      log.oscillators.push(node);
-      return node;
-    };
-  });
+  await page.addInitScript(h.recordAudio);
   await h.importFiles(page, files);
   await page.click('#bar span');  // a first gesture lets the page's sound start
   await page.waitForFunction(() => window.zarvokAudio.oscillators[0]?.context.state === 'running');
